@@ -1,0 +1,41 @@
+#ifndef TARNWICK_AGENT_H
+#define TARNWICK_AGENT_H
+
+#include "Vector3.h"
+
+#include <string>
+
+// The agent's identity and options as given on the command line, and the
+// facts of the match loop that the world model asks about.
+class Agent
+{
+public:
+    void SetPlayerID(const std::string& text);
+    void SetBeamPos(const std::string& text);
+    void SetTeamName(const std::string& text);
+    void SetDelayTime(const std::string& text);
+
+    int GetPlayerID() const { return mPlayerID; }
+    int GetDelayTime() const { return mDelayMs; }
+    std::string GetTeamName() const { return mTeamName; }
+    Vector3 GetBeamPos() const { return mBeamPos; }
+
+    // True once an effector message containing a beam command was sent.
+    bool IsBeamed() const { return mBeamed; }
+    void NoteSentMessage(const std::string& text);
+
+    // Optional sign and decimal digits only; anything else, or a value outside
+    // int, gives -1.
+    static int ConvertStrToInt(const std::string& text);
+
+private:
+    int mPlayerID = 0;
+    int mDelayMs = 0;
+    std::string mTeamName = "Tarnwick";
+    Vector3 mBeamPos;
+    bool mBeamed = false;
+};
+
+extern Agent agent;
+
+#endif

@@ -1,0 +1,14 @@
+#ifndef TARNWICK_ANGLEMATH_H
+#define TARNWICK_ANGLEMATH_H
+
+// Degree helpers shared by the whole agent.
+double Deg2Rad(double degrees);
+double Rad2Deg(double radians);
+double atan2Deg(double y, double x);
+// Arcsine in degrees; the argument is clamped to [-1, 1] so rounding never gives NaN.
+double asinDeg(double sine);
+// +1 for values >= 0, -1 below.
+double sign(double value);
+double sqr(double value);
+
+#endif

@@ -1,0 +1,79 @@
+#ifndef TARNWICK_PARAMETERLIST_H
+#define TARNWICK_PARAMETERLIST_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zeitgeist {
+
+class ParameterList;
+
+// One element of a parameter list: an atom (its text) or a nested list.
+class ParameterValue
+{
+public:
+    explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) {}
+    explicit ParameterValue(std::unique_ptr<ParameterList> list);
+
+    bool IsList() const { return mList != nullptr; }
+    const std::string& GetAtom() const { return mAtom; }
+    // Only for a list element.
+    const ParameterList& GetList() const { return *mList; }
+    ParameterList& GetList() { return *mList; }
+
+private:
+    std::string mAtom;
+    std::unique_ptr<ParameterList> mList;
+};
+
+// An ordered list of atoms and nested lists. Values are read as float, int or
+// string: a numeric read of a text that is not wholly a finite number fails; a
+// string read of any atom gives its text; any read of a nested list fails.
+class ParameterList
+{
+public:
+    using TVector = std::vector<ParameterValue>;
+    using const_iterator = TVector::const_iterator;
+
+    ParameterList() = default;
+    ParameterList(ParameterList&&) = default;
+    ParameterList& operator=(ParameterList&&) = default;
+
+    const_iterator begin() const { return mValues.begin(); }
+    const_iterator end() const { return mValues.end(); }
+    int GetSize() const { return static_cast<int>(mValues.size()); }
+    bool IsEmpty() const { return mValues.empty(); }
+    bool IsList(const_iterator iter) const { return iter != end() && iter->IsList(); }
+
+    void AddValue(std::string atom) { mValues.emplace_back(std::move(atom)); }
+    void AddValue(int value) { mValues.emplace_back(std::to_string(value)); }
+    ParameterList& AddList();
+
+    // Reads the value at iter; false when iter is at the end or the value
+    // has another kind.
+    bool GetValue(const_iterator iter, float& value) const;
+    bool GetValue(const_iterator iter, int& value) const;
+    bool GetValue(const_iterator iter, std::string& value) const;
+
+    // Reads the value at iter and, when that succeeds, moves iter on.
+    template <typename T>
+    bool AdvanceValue(const_iterator& iter, T& value) const
+    {
+        if (!GetValue(iter, value))
+            return false;
+        ++iter;
+        return true;
+    }
+
+    // The first nested list whose first element is the atom name, searching
+    // the whole list; end() when there is none.
+    const_iterator FindList(const std::string& name) const;
+
+private:
+    TVector mValues;
+};
+
+} // namespace zeitgeist
+
+#endif
