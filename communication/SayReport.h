@@ -5,6 +5,10 @@
 
 // Error lines of the team communication, one per failure on standard error.
 
+// Sources named in the lines of the speaking object and of the frame pieces.
+constexpr const char* kSaySource = "communication/say";
+constexpr const char* kSayComposeSource = "communication/saycompose";
+
 // Writes text as one line.
 void WriteSayReport(const std::string& text);
 // Writes source, a colon, the line number and text as one line.
