@@ -78,10 +78,9 @@ public:
 private:
     static bool IsUnum(int unum) { return unum >= 1 && unum <= 11; }
     const AudioMemory& slot(int i) const { return audioMemory[IsUnum(i) ? i : 0]; }
-    // Runs one piece parser on the next characters of msg; false after the
-    // report line when it fails.
-    bool ParsePiece(const std::string& msg, std::size_t& offset, SayMessageParser& parser,
-                    std::size_t pieceLength, int reportLine, const char* report);
+    // Runs the piece parsers over a frame of the right length; false after the
+    // report line of the first piece that fails.
+    bool ParsePieces(const std::string& msg);
 
     SignatureMessage signatureMessage;
     SignatureMessageParser signatureParser;

@@ -15,11 +15,12 @@ public:
     static constexpr int CHAR_SIZE = 88;
     // Resolution of the time codes in seconds.
     static constexpr double TIME_STEP = 0.02;
-    // Resolution and extent of the position codes in metres: the field with a
-    // margin; positions outside are clamped to the border.
-    static constexpr double POS_STEP = 0.05;
-    static constexpr double POS_MAX_X = 20.0;
-    static constexpr double POS_MAX_Y = 15.0;
+    // Resolution and extent of the position codes: 5 cm steps over the field
+    // with a margin (|x| <= 20 m, |y| <= 15 m); positions outside are clamped
+    // to that border.
+    static constexpr int POS_STEPS_PER_METRE = 20;
+    static constexpr int POS_MAX_X = 20;
+    static constexpr int POS_MAX_Y = 15;
 
     // How many codes a run of the given number of characters holds.
     static constexpr long codeCount(std::size_t characters)
