@@ -22,7 +22,7 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
   echo "fuzzing $name"
-  "$fuzzer" -runs=200000 -max_len=8192 -print_final_stats=0 "$corpus" tests/fuzz/corpus 2>&1 | tail -n 2
+  "$fuzzer" -runs=200000 -max_len=8192 -close_fd_mask=2 "$corpus" tests/fuzz/corpus 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
 echo "all tests passed"

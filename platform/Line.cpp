@@ -2,6 +2,7 @@
 
 #include "Circle.h"
 
+#include <algorithm>
 #include <cmath>
 
 Line Line::makeLineFromTwoPoints(const Vector3& first, const Vector3& second)
@@ -24,9 +25,11 @@ int Line::getCircleIntersectionPoints(const Circle& circle, Vector3* first, Vect
     const double footY = centre.y() - mB * offset;
     const double distSq = offset * offset * normSq;
     const double radiusSq = circle.getRadius() * circle.getRadius();
-    if (distSq > radiusSq)
+    // A relative tolerance keeps a tangent a tangent despite rounding.
+    const double tolerance = 1e-12 * (radiusSq + 1.0);
+    if (distSq > radiusSq + tolerance)
         return 0;
-    const double half = std::sqrt((radiusSq - distSq) / normSq);
+    const double half = std::sqrt(std::max(0.0, radiusSq - distSq) / normSq);
     const double dirX = -mB;
     const double dirY = mA;
     *first = Vector3(footX + dirX * half, footY + dirY * half, 0.0);

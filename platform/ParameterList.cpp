@@ -5,13 +5,23 @@
 
 namespace zeitgeist {
 
-ParameterValue::ParameterValue(std::unique_ptr<ParameterList> list) : mList(std::move(list))
+namespace {
+// Most lists of a server message hold two to four elements.
+constexpr size_t kTypicalListSize = 4;
+}
+
+void ParameterList::AddValue(std::string atom)
 {
+    if (mValues.empty())
+        mValues.reserve(kTypicalListSize);
+    mValues.emplace_back(std::move(atom));
 }
 
 ParameterList& ParameterList::AddList()
 {
-    mValues.emplace_back(std::make_unique<ParameterList>());
+    if (mValues.empty())
+        mValues.reserve(kTypicalListSize);
+    mValues.emplace_back();
     return mValues.back().GetList();
 }
 

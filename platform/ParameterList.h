@@ -1,31 +1,12 @@
 #ifndef TARNWICK_PARAMETERLIST_H
 #define TARNWICK_PARAMETERLIST_H
 
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace zeitgeist {
 
-class ParameterList;
-
-// One element of a parameter list: an atom (its text) or a nested list.
-class ParameterValue
-{
-public:
-    explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) {}
-    explicit ParameterValue(std::unique_ptr<ParameterList> list);
-
-    bool IsList() const { return mList != nullptr; }
-    const std::string& GetAtom() const { return mAtom; }
-    // Only for a list element.
-    const ParameterList& GetList() const { return *mList; }
-    ParameterList& GetList() { return *mList; }
-
-private:
-    std::string mAtom;
-    std::unique_ptr<ParameterList> mList;
-};
+class ParameterValue;
 
 // An ordered list of atoms and nested lists. Values are read as float, int or
 // string: a numeric read of a text that is not wholly a finite number fails; a
@@ -33,6 +14,7 @@ private:
 class ParameterList
 {
 public:
+    // Lists hold their elements by value: one allocation per list, not per element.
     using TVector = std::vector<ParameterValue>;
     using const_iterator = TVector::const_iterator;
 
@@ -44,10 +26,10 @@ public:
     const_iterator end() const { return mValues.end(); }
     int GetSize() const { return static_cast<int>(mValues.size()); }
     bool IsEmpty() const { return mValues.empty(); }
-    bool IsList(const_iterator iter) const { return iter != end() && iter->IsList(); }
+    bool IsList(const_iterator iter) const;
 
-    void AddValue(std::string atom) { mValues.emplace_back(std::move(atom)); }
-    void AddValue(int value) { mValues.emplace_back(std::to_string(value)); }
+    void AddValue(std::string atom);
+    void AddValue(int value) { AddValue(std::to_string(value)); }
     ParameterList& AddList();
 
     // Reads the value at iter; false when iter is at the end or the value
@@ -73,6 +55,30 @@ public:
 private:
     TVector mValues;
 };
+
+// One element of a parameter list: an atom (its text) or a nested list.
+class ParameterValue
+{
+public:
+    explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) {}
+    ParameterValue() : mIsList(true) {}
+
+    bool IsList() const { return mIsList; }
+    const std::string& GetAtom() const { return mAtom; }
+    // Empty for an atom.
+    const ParameterList& GetList() const { return mList; }
+    ParameterList& GetList() { return mList; }
+
+private:
+    std::string mAtom;
+    ParameterList mList;
+    bool mIsList = false;
+};
+
+inline bool ParameterList::IsList(const_iterator iter) const
+{
+    return iter != end() && iter->IsList();
+}
 
 } // namespace zeitgeist
 

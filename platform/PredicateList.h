@@ -17,7 +17,13 @@ public:
     const_iterator begin() const { return mList.begin(); }
     const_iterator end() const { return mList.end(); }
     size_t GetSize() const { return mList.size(); }
-    Predicate& AddPredicate() { return mList.emplace_back(); }
+    Predicate& AddPredicate()
+    {
+        // A perceptor message has about forty predicates: grow once, not six times.
+        if (mList.empty())
+            mList.reserve(64);
+        return mList.emplace_back();
+    }
 
 private:
     TList mList;
