@@ -7,12 +7,18 @@
 
 #include "Agent.h"
 #include "ParseMessage.h"
-#include "RecordedMessages.h"
+#include "TestData.h"
 
 namespace {
 
 const char* const kThree = "three-alpha1.txt";
 const char* const kFallen = "fallen-alpha1.txt";
+
+// Line lineNumber (counted from 1) of a recording.
+std::string RecordedMessage(const char* file, size_t lineNumber)
+{
+    return ReadDataLines(file).at(lineNumber - 1);
+}
 
 std::ostream& operator<<(std::ostream& out, const VisionSense& s)
 {
@@ -95,7 +101,7 @@ TEST_F(ParseMessageTest, EveryRecordedMessageParsesWithoutAConsoleLine)
     for (const char* file : {kThree, kFallen}) {
         ParseMessage fresh;
         fresh.ParseMessageInit();
-        const std::vector<std::string> messages = ReadRecording(file);
+        const std::vector<std::string> messages = ReadDataLines(file);
         testing::internal::CaptureStdout();
         testing::internal::CaptureStderr();
         for (const std::string& message : messages)
