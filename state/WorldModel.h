@@ -136,6 +136,7 @@ public:
     bool IsBeaming() const { return beamAction; }
 
     // Heading and inclination
+    Eigen::Transform<double, 3, Eigen::Affine> MakeRotation(Eigen::Matrix<double, 3, 1> v); // TEMP until wmloc
 
     // Coordinate conversions
     void ConvertVisionInformation();
