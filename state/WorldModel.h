@@ -19,8 +19,10 @@
 
 #include <Eigen/Geometry>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The agent's belief about the game: field and landmarks, its own side,
@@ -287,9 +289,16 @@ private:
 
     bool IsLeftTeam() const { return myTeamIndex == TI_LEFT; }
     bool IsSideKnown() const { return myTeamIndex == TI_LEFT || myTeamIndex == TI_RIGHT; }
+    // Landmarks named as the left team sees them; for the right team the
+    // landmark of the same number at the other end is meant.
+    VisionObject ForMySide(VisionObject leftTeamName) const;
     // Whether o (a flag, a goal post or the ball) is in the current vision frame.
     bool InView(VisionObject o) const;
-    bool BothInViewOnOppositeSides(VisionObject a, VisionObject b) const;
+    // False while the side is unknown, like every side-dependent view test.
+    bool AnyInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    bool AllInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    // Some pair in view with one landmark left and one right of the view direction.
+    bool FacingBetweenAnyPair(std::initializer_list<std::pair<VisionObject, VisionObject>> leftTeamPairs) const;
 
     GYRSensor lastCyclesGYR[gyrRingSize];
     Vector3 averageGYR;

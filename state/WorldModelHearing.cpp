@@ -1,5 +1,4 @@
-// Heard messages, the vanguard from teammates' reports, and the older short
-// text codec with its report store.
+// Heard messages, and the older short text codec with its report store.
 #include "WorldModel.h"
 
 #include "Agent.h"
@@ -15,8 +14,6 @@
 namespace {
 // A report of the older codec counts while it is at most this old (game time).
 const float kReportFreshness = 1.0f;
-// The vanguard is believed while its report is younger than this.
-const float kVanguardFreshness = 1.0f;
 // Role value that marks a report as invalid.
 const int kInvalidReportRole = 100;
 // A seen teammate nearer than this (by its right foot) can be the closest one.
@@ -141,38 +138,6 @@ void WorldModel::UpdateMyHeardMessage()
 void WorldModel::UpdateMyTeamRoles()
 {
     // Roles are assigned by the formation after the update; nothing to do here.
-}
-
-bool WorldModel::HaveGotUniformNumber() const
-{
-    return messageParser.gotUniformNumber;
-}
-
-bool WorldModel::HaveGotTeamSide() const
-{
-    return messageParser.gotTeamSide;
-}
-
-void WorldModel::UpdateVanguard()
-{
-    for (int unum = 1; unum <= maxUniformNumber; ++unum)
-    {
-        const auto report = playerSayInfoMap.find(static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1));
-        if (report == playerSayInfoMap.end() || report->second.role != ROLE_VANGUARD)
-            continue;
-        if (std::fabs(currentGameTime - report->second.time) < kVanguardFreshness)
-        {
-            vanguardNumber = report->second.unum;
-            vanguardFallDown = report->second.fallDown;
-        }
-        else
-        {
-            vanguardNumber = 0;
-            vanguardFallDown = false;
-        }
-        vanguardLostBall = vanguardFallDown;
-        return;
-    }
 }
 
 // ---------------------------------------------------------------- report store

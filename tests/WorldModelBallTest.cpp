@@ -7,8 +7,6 @@
 
 namespace {
 
-using Access = WorldModelTestAccess;
-
 // The ball 2 m ahead and 0.4 m below the camera.
 const float kBallDistance = std::sqrt(2.0f * 2.0f + 0.4f * 0.4f);
 const float kBallPhi = std::atan2(-0.4f, 2.0f) * 180.0f / 3.14159265f;
@@ -20,7 +18,7 @@ void ExpectPosition(const Vector3& actual, double x, double y, double tolerance 
     EXPECT_EQ(actual.z(), 0);
 }
 
-class BallModelTest : public testing::Test, public WorldModelScenario
+class BallModelTest : public SteppedWorldModelFixture
 {
 protected:
     // One vision report with the ball at the given polar sighting, seen by an
@@ -28,8 +26,8 @@ protected:
     void SeeBallFrom(float time, double x, double y, float headYaw, float theta, bool localised = true)
     {
         Perceive(PerceptorMessage(time, 1, "PlayOn", headYaw, Polar("B", kBallDistance, theta, kBallPhi)));
-        Access::myCoordinate(*model) = Vector3(x, y, 0);
-        Access::canDoLocalizationDirectly(*model) = localised;
+        Access::MyCoordinate(*model) = Vector3(x, y, 0);
+        Access::CanDoLocalizationDirectly(*model) = localised;
         model->UpdateBallCoordinate();
     }
 
@@ -43,7 +41,7 @@ protected:
     {
         double sum = 0;
         for (int i = 0; i < 10; ++i)
-            sum += Access::ballVelocity(*model)[i].length();
+            sum += Access::BallVelocity(*model)[i].length();
         return sum;
     }
 };
@@ -71,7 +69,7 @@ TEST_F(BallModelTest, PlacesTheSeenBallFromOwnPositionHeadYawAndRotation)
     for (const PlacementCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        Access::globalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
+        Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
             Eigen::AngleAxisd(c.rotationDegrees * M_PI / 180, Eigen::Vector3d::UnitZ()));
         SeeBallFrom(10, -5, 1, c.headYaw, c.theta);
         ExpectPosition(model->GetBallCoordinate(), c.expectedX, c.expectedY);
@@ -127,7 +125,7 @@ TEST_F(BallModelTest, VelocityComesFromTwoVisionPlacementsInARow)
 {
     SeeBallFrom(10, -5, 1, 0, 0);
     SeeBallFrom(10.06, -4.7, 1, 0, 0);
-    const Vector3 velocity = Access::ballVelocity(*model)[0];
+    const Vector3 velocity = Access::BallVelocity(*model)[0];
     EXPECT_NEAR(velocity.x(), 0.3 / 0.06, 1e-3);
     EXPECT_NEAR(velocity.y(), 0, 1e-3);
 }
@@ -141,7 +139,7 @@ TEST_F(BallModelTest, VelocityHistoryRestartsAfterTheBallWasOutOfSight)
     SeeNoBall(10.06);
     SeeBallFrom(10.12, 5, 1, 0, 0);
     EXPECT_EQ(RingSpeedSum(), 0);
-    ExpectPosition(Access::ballCoordinateBefore(*model), 7, 1);
+    ExpectPosition(Access::BallCoordinateBefore(*model), 7, 1);
 }
 
 TEST_F(BallModelTest, VelocityHistoryRestartsAfterAHeardPlacement)
@@ -160,12 +158,12 @@ TEST_F(BallModelTest, DistanceToBallFromVisionElseFromAFreshPosition)
     EXPECT_NEAR(model->GetMyDistanceToBall(), kBallDistance, 1e-5);
 
     SeeNoBall(10.5);
-    Access::myCoordinate(*model) = Vector3(-3, 4, 0);
+    Access::MyCoordinate(*model) = Vector3(-3, 4, 0);
     model->UpdateMyDistanceToBall();
     EXPECT_NEAR(model->GetMyDistanceToBall(), 3, 1e-4);
 
     SeeNoBall(11.5);
-    Access::myCoordinate(*model) = Vector3(-3, 9, 0);
+    Access::MyCoordinate(*model) = Vector3(-3, 9, 0);
     model->UpdateMyDistanceToBall();
     EXPECT_NEAR(model->GetMyDistanceToBall(), 3, 1e-4);
 }
@@ -193,9 +191,9 @@ TEST_F(BallModelTest, DetectsAShotAtTheOwnGoal)
     {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 10; ++i)
-            Access::ballVelocity(*model)[i] = Vector3(c.meanVelocityX, 0, 0);
-        Access::ballCoordinateBefore(*model) = c.before;
-        Access::ballCoordinate(*model) = c.now;
+            Access::BallVelocity(*model)[i] = Vector3(c.meanVelocityX, 0, 0);
+        Access::BallCoordinateBefore(*model) = c.before;
+        Access::BallCoordinate(*model) = c.now;
         EXPECT_EQ(model->DetectShoot(), c.shot);
     }
 

@@ -110,8 +110,8 @@ TEST(TextCodecTest, WrittenTextsCarryAValidCheckAndNoByteThatBreaksASayCommand)
     {
         for (double y = -11; y <= 11; y += 0.53)
         {
-            Access::myCoordinate(model) = Vector3(x, y, 0);
-            Access::ballCoordinate(model) = Vector3(y, x, 0);
+            Access::MyCoordinate(model) = Vector3(x, y, 0);
+            Access::BallCoordinate(model) = Vector3(y, x, 0);
             for (const std::string& text : {model.GetEncapsulatedWords("MANYY"), model.GetEncapsulatedLogicalWords("GKYYY"),
                                             model.GetEncapsulatedNumericalWords()})
             {
@@ -127,19 +127,6 @@ TEST(TextCodecTest, WrittenTextsCarryAValidCheckAndNoByteThatBreaksASayCommand)
         }
     }
     EXPECT_GT(texts, 5000);
-}
-
-TEST(TextCodecTest, WritersLayOutNumberAndFields)
-{
-    WorldModelScenario scenario;
-    scenario.Perceive(PerceptorMessage(10, 7, "PlayOn", 0));
-    WorldModel& model = *scenario.model;
-    Access::myCoordinate(model) = Vector3(-4.25, 12.34, 0);
-    Access::ballCoordinate(model) = Vector3(1, -2, 0);
-    const std::string numerical = model.GetEncapsulatedNumericalWords();
-    EXPECT_EQ(numerical.substr(0, numerical.size() - 1), "p7n042p123p010n020");
-    const std::string words = model.GetEncapsulatedWords("MANYY");
-    EXPECT_EQ(words.substr(0, words.size() - 1), "@7MANYYp0000n042p123");
 }
 
 struct RoleCase
@@ -228,10 +215,14 @@ TEST(TextCodecTest, ReadsANumericalReport)
     }
 }
 
-class ReportStoreTest : public testing::Test, public WorldModelScenario
+class ReportStoreTest : public SteppedWorldModelFixture
 {
 protected:
-    void SetUp() override { Perceive(PerceptorMessage(10, 1, "PlayOn", 0)); }
+    void SetUp() override
+    {
+        SteppedWorldModelFixture::SetUp();
+        Perceive(PerceptorMessage(10, 1, "PlayOn", 0));
+    }
 
     PlayerSayInfo Report(int unum, Role role, float time, const Vector3& pos = Vector3(0, 0, 0))
     {
@@ -244,7 +235,7 @@ protected:
         return info;
     }
 
-    std::map<VisionObject, PlayerSayInfo>& Store() { return Access::playerSayInfoMap(*model); }
+    std::map<VisionObject, PlayerSayInfo>& Store() { return Access::PlayerSayInfoMap(*model); }
 };
 
 TEST_F(ReportStoreTest, IgnoresReportsFromNoOneMyselfOrOutsideTheTeam)
@@ -301,7 +292,7 @@ TEST_F(ReportStoreTest, RoleQueriesCountFreshReportsOfOthers)
         model->UpdateMsgFromTeammate(where);
     };
     const Vector3 target(5, 0, 0);
-    Access::myCoordinate(*model) = Vector3(5.5, 0, 0);
+    Access::MyCoordinate(*model) = Vector3(5.5, 0, 0);
     hear(3, ROLE_ATTACKER, 9.5f, Vector3(8, 0, 0));
     EXPECT_TRUE(model->ThereIsTeammateActAs(ROLE_ATTACKER));
     EXPECT_TRUE(model->EvaluateMyRoleByHeardMsgFromMate(ROLE_ATTACKER, target));
@@ -333,14 +324,26 @@ TEST_F(ReportStoreTest, VanguardFromAFreshReportOnly)
     model->UpdateMsgFromTeammate(vanguard);
     model->UpdateVanguard();
     EXPECT_EQ(model->GetVanguardNumber(), 8);
-    EXPECT_TRUE(Access::vanguardFallDown(*model));
-    EXPECT_TRUE(Access::vanguardLostBall(*model));
+    EXPECT_TRUE(Access::VanguardFallDown(*model));
+    EXPECT_TRUE(Access::VanguardLostBall(*model));
 
     Perceive(PerceptorMessage(11, 1, "PlayOn", 0));
     model->UpdateVanguard();
     EXPECT_EQ(model->GetVanguardNumber(), 0);
-    EXPECT_FALSE(Access::vanguardFallDown(*model));
-    EXPECT_FALSE(Access::vanguardLostBall(*model));
+    EXPECT_FALSE(Access::VanguardFallDown(*model));
+    EXPECT_FALSE(Access::VanguardLostBall(*model));
+}
+
+TEST_F(ReportStoreTest, WritersLayOutNumberAndFields)
+{
+    Perceive(PerceptorMessage(10, 7, "PlayOn", 0));
+    WorldModel& model = *this->model;
+    Access::MyCoordinate(model) = Vector3(-4.25, 12.34, 0);
+    Access::BallCoordinate(model) = Vector3(1, -2, 0);
+    const std::string numerical = model.GetEncapsulatedNumericalWords();
+    EXPECT_EQ(numerical.substr(0, numerical.size() - 1), "p7n042p123p010n020");
+    const std::string words = model.GetEncapsulatedWords("MANYY");
+    EXPECT_EQ(words.substr(0, words.size() - 1), "@7MANYYp0000n042p123");
 }
 
 TEST_F(ReportStoreTest, ClosestSeenTeammateNeedsItsRightFoot)

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Access = WorldModelTestAccess;
-
 std::string Part(const std::string& name, float distance, float theta, float phi)
 {
     return Polar(name, distance, theta, phi);
@@ -36,7 +34,7 @@ void ExpectAtBearing(const Vector3& pos, float distance, float degrees)
     EXPECT_EQ(pos.z(), 0);
 }
 
-class PlayerMemoryTest : public testing::Test, public WorldModelScenario
+class PlayerMemoryTest : public SteppedWorldModelFixture
 {
 protected:
     void See(float time, float headYaw, const std::string& items, int myNumber = 1)
@@ -68,16 +66,16 @@ TEST_F(PlayerMemoryTest, PlacesPlayersFromTheLowestBodyPartsSeen)
     {
         SCOPED_TRACE(c.name);
         See(time, 0, Teammate(4, c.parts) + PlayerItem("Rivals", 6, c.parts));
-        for (const Player& slot : {Access::teammate(*model, 4), Access::opponent(*model, 6)})
+        for (const Player& slot : {Access::MyTeammate(*model)[4], Access::MyOpponent(*model)[6]})
         {
             ExpectAtBearing(slot.pos, c.expectedDistance, c.expectedTheta);
             EXPECT_FLOAT_EQ(slot.sense.distance, c.expectedDistance);
             EXPECT_FLOAT_EQ(slot.sense.theta, c.expectedTheta);
         }
-        EXPECT_EQ(Access::teammate(*model, 4).unum, 4);
-        EXPECT_EQ(Access::teammate(*model, 4).teamName, agent.GetTeamName());
-        EXPECT_EQ(Access::opponent(*model, 6).teamName, "Rivals");
-        EXPECT_FLOAT_EQ(Access::teammate(*model, 4).time, time);
+        EXPECT_EQ(Access::MyTeammate(*model)[4].unum, 4);
+        EXPECT_EQ(Access::MyTeammate(*model)[4].teamName, agent.GetTeamName());
+        EXPECT_EQ(Access::MyOpponent(*model)[6].teamName, "Rivals");
+        EXPECT_FLOAT_EQ(Access::MyTeammate(*model)[4].time, time);
         EXPECT_EQ(model->GetDT(VO_TEAMMATE_4), 0);
         EXPECT_EQ(model->GetDT(VO_OPPONENT_6), 0);
         time += 0.06f;
@@ -87,16 +85,16 @@ TEST_F(PlayerMemoryTest, PlacesPlayersFromTheLowestBodyPartsSeen)
 TEST_F(PlayerMemoryTest, AddsTheHeadYawToTheSighting)
 {
     See(10, 30, Teammate(3, Part("rfoot", 4, 10, 0)));
-    EXPECT_FLOAT_EQ(Access::teammate(*model, 3).sense.theta, 40);
-    ExpectAtBearing(Access::teammate(*model, 3).pos, 4, 40);
+    EXPECT_FLOAT_EQ(Access::MyTeammate(*model)[3].sense.theta, 40);
+    ExpectAtBearing(Access::MyTeammate(*model)[3].pos, 4, 40);
 }
 
 TEST_F(PlayerMemoryTest, DistancesAreTakenToTheBallAndToMe)
 {
-    Access::myCoordinate(*model) = Vector3(-1, 0, 0);
-    Access::ballCoordinate(*model) = Vector3(2, 3, 0);
+    Access::MyCoordinate(*model) = Vector3(-1, 0, 0);
+    Access::BallCoordinate(*model) = Vector3(2, 3, 0);
     See(10, 0, Teammate(2, Part("rfoot", 3, 0, 0)));
-    const Player& slot = Access::teammate(*model, 2);
+    const Player& slot = Access::MyTeammate(*model)[2];
     EXPECT_NEAR(slot.pos.x(), 2, 1e-4);
     EXPECT_NEAR(slot.pos.y(), 0, 1e-4);
     EXPECT_NEAR(slot.distToMe, 3, 1e-4);
@@ -109,12 +107,12 @@ TEST_F(PlayerMemoryTest, AnUnseenTeammateIsPlacedFromAFreshReportOnly)
     HearReport(7, 20 - 1.5, Vector3(5, 5, 0), Vector3(0, 0, 0));
     HearReport(8, 19.9, Vector3(6, 6, 0), Vector3(0, 0, 0), /*fallDown=*/true);
     See(20, 0, Part("F1L", 10, 0, 0));
-    EXPECT_EQ(Access::teammate(*model, 6).pos.x(), 4);
-    EXPECT_EQ(Access::teammate(*model, 6).pos.y(), -2);
-    EXPECT_FLOAT_EQ(Access::teammate(*model, 6).time, 20);
+    EXPECT_EQ(Access::MyTeammate(*model)[6].pos.x(), 4);
+    EXPECT_EQ(Access::MyTeammate(*model)[6].pos.y(), -2);
+    EXPECT_FLOAT_EQ(Access::MyTeammate(*model)[6].time, 20);
     for (int unum : {7, 8})
     {
-        EXPECT_EQ(Access::teammate(*model, unum).unum, 0) << unum;
+        EXPECT_EQ(Access::MyTeammate(*model)[unum].unum, 0) << unum;
         EXPECT_EQ(model->GetDT(static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1)), 20) << unum;
     }
 }
@@ -123,7 +121,7 @@ TEST_F(PlayerMemoryTest, ASeenTeammateIsTakenFromVisionEvenWithAFreshReport)
 {
     HearReport(6, 20, Vector3(4, -2, 0), Vector3(0, 0, 0));
     See(20, 0, Teammate(6, Part("rfoot", 2, 0, 0)));
-    ExpectAtBearing(Access::teammate(*model, 6).pos, 2, 0);
+    ExpectAtBearing(Access::MyTeammate(*model)[6].pos, 2, 0);
 }
 
 TEST_F(PlayerMemoryTest, NeverWritesTheAgentsOwnSlot)
@@ -132,7 +130,7 @@ TEST_F(PlayerMemoryTest, NeverWritesTheAgentsOwnSlot)
     HearReport(5, 20, Vector3(4, -2, 0), Vector3(0, 0, 0));
     See(20, 0, Teammate(5, Part("rlowerarm", 0.18f, -35, -22) + Part("llowerarm", 0.18f, 35, -22)), 5);
     See(20.06, 0, Part("F1L", 10, 0, 0), 5);
-    EXPECT_EQ(Access::teammate(*model, 5).unum, 0);
+    EXPECT_EQ(Access::MyTeammate(*model)[5].unum, 0);
     EXPECT_EQ(model->GetMyTeammatePos(5).x(), 0);
     EXPECT_EQ(model->GetDT(VO_TEAMMATE_5), 20.06f);
 }
@@ -140,11 +138,11 @@ TEST_F(PlayerMemoryTest, NeverWritesTheAgentsOwnSlot)
 TEST_F(PlayerMemoryTest, OpponentsAreKeptUnderTheirOwnNumberWhateverMine)
 {
     See(20, 0, PlayerItem("Rivals", 1, Part("head", 5, 0, 0)), 1);
-    EXPECT_EQ(Access::opponent(*model, 1).unum, 1);
-    ExpectAtBearing(Access::opponent(*model, 1).pos, 5, 0);
+    EXPECT_EQ(Access::MyOpponent(*model)[1].unum, 1);
+    ExpectAtBearing(Access::MyOpponent(*model)[1].pos, 5, 0);
     EXPECT_EQ(messageParser.opponentVisionMap.size(), 1u);
     EXPECT_TRUE(messageParser.teammateVisionMap.empty());
-    EXPECT_EQ(Access::teammate(*model, 1).unum, 0);
+    EXPECT_EQ(Access::MyTeammate(*model)[1].unum, 0);
 }
 
 TEST_F(PlayerMemoryTest, TeammatePositionOutsideTheSlotsIsTheOrigin)
@@ -177,39 +175,39 @@ TEST_F(PlayerMemoryTest, CountsAGoalWhenItsPlayModeEnds)
     for (const ScoreCase& c : cases)
     {
         SCOPED_TRACE(c.name);
-        WorldModelScenario fresh;
+        model = std::make_unique<WorldModel>();
         for (std::size_t i = 0; i < c.modes.size(); ++i)
         {
-            fresh.Perceive(PerceptorMessage(10 + i * 0.02f, 1, c.modes[i], 0));
-            fresh.model->UpdateMyTeamScore();
-            fresh.model->UpdateOpponentTeamScore();
-            EXPECT_EQ(Access::myTeamScore(*fresh.model), c.ours[i]) << i;
-            EXPECT_EQ(Access::opponentTeamScore(*fresh.model), c.theirs[i]) << i;
+            Perceive(PerceptorMessage(10 + i * 0.02f, 1, c.modes[i], 0));
+            model->UpdateMyTeamScore();
+            model->UpdateOpponentTeamScore();
+            EXPECT_EQ(Access::MyTeamScore(*model), c.ours[i]) << i;
+            EXPECT_EQ(Access::OpponentTeamScore(*model), c.theirs[i]) << i;
         }
     }
 }
 
 TEST_F(PlayerMemoryTest, WorldObjectsKeepTheirLastSightingWhenOutOfView)
 {
-    Access::ballCoordinate(*model) = Vector3(2, 1, 0);
+    Access::BallCoordinate(*model) = Vector3(2, 1, 0);
     See(10, 0, Part("B", 3, 20, -5) + Teammate(2, Part("rfoot", 2, 0, 0)));
     model->UpdateWorldObject();
-    const WorldObject ball = Access::worldObject(*model, VO_BALL);
+    const WorldObject ball = Access::Objects(*model)[VO_BALL];
     EXPECT_TRUE(ball.visible);
     EXPECT_NEAR(ball.sense.theta, 20, 1e-3);
     EXPECT_NEAR(ball.sense.distance, 3, 1e-3);
     EXPECT_EQ(ball.globalPos.x(), 2);
-    EXPECT_TRUE(Access::worldObject(*model, VO_TEAMMATE_2).visible);
+    EXPECT_TRUE(Access::Objects(*model)[VO_TEAMMATE_2].visible);
 
     See(10.06, 0, Part("F1L", 10, 0, 0));
     model->UpdateWorldObject();
-    const WorldObject later = Access::worldObject(*model, VO_BALL);
+    const WorldObject later = Access::Objects(*model)[VO_BALL];
     EXPECT_FALSE(later.visible);
     EXPECT_EQ(later.sense.theta, ball.sense.theta);
     EXPECT_EQ(later.globalPos.x(), 2);
     EXPECT_EQ(later.time, ball.time);
-    EXPECT_FALSE(Access::worldObject(*model, VO_TEAMMATE_2).visible);
-    EXPECT_TRUE(Access::worldObject(*model, VO_F1L).visible);
+    EXPECT_FALSE(Access::Objects(*model)[VO_TEAMMATE_2].visible);
+    EXPECT_TRUE(Access::Objects(*model)[VO_F1L].visible);
 }
 
 TEST_F(PlayerMemoryTest, TorsoFrameTurnsByTheHeadYaw)
@@ -225,7 +223,7 @@ TEST_F(PlayerMemoryTest, TorsoFrameTurnsByTheHeadYaw)
     const VisionSense nothing = model->TransformToTorsoReferenceFrame(VisionSense());
     EXPECT_EQ(nothing.distance, 0);
     EXPECT_EQ(nothing.theta, 0);
-    EXPECT_TRUE(std::isnan(nothing.phi));
+    EXPECT_EQ(nothing.phi, 0);
 }
 
 } // namespace

@@ -4,23 +4,12 @@
 #include "ParseMessage.h"
 #include "Say.h"
 #include "WorldModel.h"
+#include "WorldModelFixture.h"
 
-#include <memory>
 #include <sstream>
 #include <string>
 
-// Hand-written perceptor messages fed through the global parser, and a fresh
-// world model per test that reads them.
-
-inline void ParseThroughGlobalParser(const std::string& text)
-{
-    static const bool ready = [] {
-        messageParser.ParseMessageInit();
-        return true;
-    }();
-    (void)ready;
-    messageParser.ParseMsg(text);
-}
+// Hand-written perceptor messages and teammate reports for the world model's tests.
 
 // The clock, game state and head yaw of one message, optionally with a vision
 // report and a heard item.
@@ -63,17 +52,27 @@ inline void HearReport(int unum, double saidTime, const Vector3& agentPos, const
     slot.canSeeBall = canSeeBall;
 }
 
-// A fresh world model for each test, and a clean team memory around it.
-class WorldModelScenario
+// The world model fixture with a clean team memory, fed one step at a time:
+// Perceive parses a message and takes only its clocks, number, names and play
+// mode, so that a test can run the step it is about on a state it set up.
+class SteppedWorldModelFixture : public WorldModelFixture
 {
-public:
-    WorldModelScenario() { ClearAudioMemory(); }
-    ~WorldModelScenario() { ClearAudioMemory(); }
+protected:
+    void SetUp() override
+    {
+        WorldModelFixture::SetUp();
+        ClearAudioMemory();
+    }
 
-    // Parses one message and takes its clock, number and names into the model.
+    void TearDown() override
+    {
+        ClearAudioMemory();
+        WorldModelFixture::TearDown();
+    }
+
     void Perceive(const std::string& text)
     {
-        ParseThroughGlobalParser(text);
+        messageParser.ParseMsg(text);
         model->UpdateServerTime();
         model->UpdateGameTime();
         model->UpdateMyNumber();
@@ -81,8 +80,6 @@ public:
         model->UpdateOpponentTeamName();
         model->UpdateGameMode();
     }
-
-    std::unique_ptr<WorldModel> model = std::make_unique<WorldModel>();
 };
 
 #endif

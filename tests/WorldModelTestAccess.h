@@ -3,26 +3,53 @@
 
 #include "WorldModel.h"
 
-// Reaches the world model's state for tests that need a situation no
-// recorded message produces (a given position, rotation or report).
+// Reaches the world model's private state for tests that set up situations no
+// recorded message leads to. Add an accessor here when a test needs another member.
 class WorldModelTestAccess
 {
 public:
-    static Vector3& myCoordinate(WorldModel& w) { return w.myCoordinate; }
-    static bool& canDoLocalizationDirectly(WorldModel& w) { return w.canDoLocalizationDirectly; }
-    static Eigen::Transform<double, 3, Eigen::Affine>& globalRotation(WorldModel& w) { return w.globalRotation; }
-    static Vector3& ballCoordinate(WorldModel& w) { return w.ballCoordinate; }
-    static Vector3& ballCoordinateBefore(WorldModel& w) { return w.ballCoordinateBefore; }
-    static Vector3* ballVelocity(WorldModel& w) { return w.ballVelocity; }
-    static int& myTeamScore(WorldModel& w) { return w.myTeamScore; }
-    static int& opponentTeamScore(WorldModel& w) { return w.opponentTeamScore; }
-    static const Player& teammate(WorldModel& w, int unum) { return w.myTeammate[unum]; }
-    static const Player& opponent(WorldModel& w, int unum) { return w.myOpponent[unum]; }
-    static const WorldObject& worldObject(WorldModel& w, VisionObject o) { return w.worldObject[o]; }
-    static std::map<VisionObject, PlayerSayInfo>& playerSayInfoMap(WorldModel& w) { return w.playerSayInfoMap; }
-    static int& vanguardNumber(WorldModel& w) { return w.vanguardNumber; }
-    static bool& vanguardFallDown(WorldModel& w) { return w.vanguardFallDown; }
-    static bool& vanguardLostBall(WorldModel& w) { return w.vanguardLostBall; }
+    static Vector3& MyCoordinate(WorldModel& m) { return m.myCoordinate; }
+    static Vector3& BallCoordinate(WorldModel& m) { return m.ballCoordinate; }
+    static float& MyBodyToXAxisAngle(WorldModel& m) { return m.myBodyToXAxisAngle; }
+    static float& MyAngleToXCoordinate(WorldModel& m) { return m.myAngleToXCoordinate; }
+    static bool& CanDoLocalizationDirectly(WorldModel& m) { return m.canDoLocalizationDirectly; }
+    static float& CurrentServerTime(WorldModel& m) { return m.currentServerTime; }
+    static float& CurrentGameTime(WorldModel& m) { return m.currentGameTime; }
+    static float& FirstServerTime(WorldModel& m) { return m.firstServerTime; }
+    static TPlayMode& LastGameMode(WorldModel& m) { return m.lastGameMode; }
+    static int& MyNumber(WorldModel& m) { return m.myNumber; }
+    static std::map<VisionObject, float>& TimeStampMap(WorldModel& m) { return m.timeStampMap; }
+    static std::map<VisionObject, Vector3>& FlagGlobalCoordinate(WorldModel& m) { return m.flagGlobalCoordinate; }
+    static std::map<VisionObject, Vector3>& ObjectLocalCoordinate(WorldModel& m) { return m.objectLocalCoordinate; }
+    static std::map<std::string, VisionObject>& VisionObjectToPlayerMap(WorldModel& m)
+    {
+        return m.visionObjectToPlayerMap;
+    }
+    static std::map<VisionObject, VisionSense>& RememberedVisionMap(WorldModel& m) { return m.rememberedVisionMap; }
+    static std::map<VisionObject, PlayerVisionInfo>& RememberedTeammateMap(WorldModel& m)
+    {
+        return m.rememberedTeammateMap;
+    }
+    static std::map<VisionObject, PlayerVisionInfo>& RememberedOpponentMap(WorldModel& m)
+    {
+        return m.rememberedOpponentMap;
+    }
+    static std::map<VisionObject, VisionSense>& CornerFlagSenseMap(WorldModel& m) { return m.cornerFlagSenseMap; }
+    static std::map<VisionObject, VisionSense>& LocalizationVisionMap(WorldModel& m)
+    {
+        return m.localizationVisionMap;
+    }
+    static std::map<VisionObject, PlayerSayInfo>& PlayerSayInfoMap(WorldModel& m) { return m.playerSayInfoMap; }
+    static bool VanguardFallDown(const WorldModel& m) { return m.vanguardFallDown; }
+    static bool VanguardLostBall(const WorldModel& m) { return m.vanguardLostBall; }
+    static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
+    static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
+    static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+    static Eigen::Transform<double, 3, Eigen::Affine>& GlobalRotation(WorldModel& m) { return m.globalRotation; }
+    static Vector3& BallCoordinateBefore(WorldModel& m) { return m.ballCoordinateBefore; }
+    static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
+    static int MyTeamScore(const WorldModel& m) { return m.myTeamScore; }
+    static int OpponentTeamScore(const WorldModel& m) { return m.opponentTeamScore; }
 };
 
 #endif
