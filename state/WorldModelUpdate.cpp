@@ -33,13 +33,23 @@ void WorldModel::UpdateWorldState()
     UpdateMyTeamScore();
     UpdateOpponentTeamScore();
     UpdateMyHeardMessage();
+    Localization();
+    UpdateGlobalRotation();
     UpdateBallCoordinate();
     UpdateMyDistanceToBall();
     UpdatePlayerInformation();
     UpdateWorldObject();
     UpdateBallXPosLessThanMineArray();
+    UpdateMyBodyToXAxisAngle();
+    UpdateMyBodyToGroundAngle();
+    UpdateMyBodyRollAngle();
+    UpdateTorsoInclinedAngle();
+    UpdateMyAngleToBallMean();
+    UpdateLastCyclesAverageGYR();
+    UpdateLastCyclesAverageFRP();
     UpdateMyTeamRoles();
     UpdateVanguard();
+    DetectFallDownByACC();
 }
 
 namespace {
