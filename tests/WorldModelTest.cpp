@@ -325,9 +325,14 @@ TEST_F(WorldModelUpdateTest, RecordedFrameIsRememberedWithTheClocksOfTheLastUpda
         EXPECT_FLOAT_EQ(model->GetTimeStamp(seen), 7.0f) << seen;
     EXPECT_FLOAT_EQ(remembered.at(VO_BALL).distance, 1.88f);
 
-    // The corner flags recorded for the localisation are used up by its success.
-    ASSERT_TRUE(model->CanDoLocalizationDirectly());
-    EXPECT_TRUE(Access::CornerFlagSenseMap(*model).empty());
+    // The position solved from this frame emptied the corner flags again; a
+    // second recording shows which sightings count as corners.
+    const auto& corners = Access::CornerFlagSenseMap(*model);
+    EXPECT_TRUE(corners.empty());
+    model->RecordFlagSenseMsg();
+    EXPECT_EQ(corners.size(), 2u);
+    EXPECT_EQ(corners.count(VO_F1L), 1u);
+    EXPECT_EQ(corners.count(VO_BALL), 0u);
 
     // The frame stays until the next report: the next update rewrites it.
     Feed("(time (now 7.02))(GS (t 3.02) (pm PlayOn))");
@@ -345,6 +350,8 @@ TEST_F(WorldModelUpdateTest, OwnArmsAreNotRecordedAsATeammate)
     ASSERT_EQ(messageParser.teammateVisionMap.count(VO_TEAMMATE_1), 1u);
     EXPECT_TRUE(Access::RememberedTeammateMap(*model).empty());
     EXPECT_EQ(model->GetTimeStamp(VO_TEAMMATE_1), 0);
+    model->RecordFlagSenseMsg(); // the solved position emptied the corner flags
+    EXPECT_EQ(Access::CornerFlagSenseMap(*model).count(VO_F2R), 1u);
 }
 
 TEST_F(WorldModelUpdateTest, SeenTeammatesAndOpponentsAreRemembered)
