@@ -3,10 +3,16 @@
 #include "Agent.h"
 #include "Logger.h"
 #include "Vector3.h"
+#include "WorldModel.h"
+#include "MessageProcessing.h"
 
 namespace {
 const Vector3 UnknownPosition(-1000, -1000, -1000);
 }
 
 Agent agent;
+WorldModel wm;
 Logger myLogger("agentLog.log");
+
+// Holds no state, so its place in the order does not matter.
+MessageProcessing mp;
