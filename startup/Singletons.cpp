@@ -5,12 +5,14 @@
 #include "Vector3.h"
 #include "WorldModel.h"
 #include "MessageProcessing.h"
+#include "ParseMessage.h"
 
 namespace {
 const Vector3 UnknownPosition(-1000, -1000, -1000);
 }
 
 Agent agent;
+ParseMessage messageParser;
 WorldModel wm;
 Logger myLogger("agentLog.log");
 
