@@ -5,6 +5,7 @@
 #include "FRPerceptor.h"
 #include "GYRSensor.h"
 #include "JointID.h"
+#include "LineVisionInfo.h"
 #include "Player.h"
 #include "PlayerSayInfo.h"
 #include "PlayerVisionInfo.h"
@@ -18,8 +19,10 @@
 
 #include <Eigen/Geometry>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The agent's belief about the game: field and landmarks, its own side,
@@ -102,6 +105,53 @@ public:
     static bool IsLeftFieldFlag(VisionObject o);
 
     // Self-localisation
+    void Localization();
+    // The four triangle solvers: place the agent from its distances d1, d2 to
+    // two points p1, p2 of one goal line (left, right) or touch line (top,
+    // bottom) that lie baseline apart. False when the input cannot give a
+    // position; myCoordinate then keeps its value.
+    bool LocalizationByLeftFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2);
+    bool LocalizationByRightFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2);
+    bool LocalizationByTopFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2);
+    bool LocalizationByBottomFieldFlags(float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2);
+    // With only one landmark in view: a seen field line through it gives the
+    // second reference point. Sets option to LO_FAILED when none fits.
+    void LocalizationByOneFlagAndFieldLine(localizationOption& option, float& d1, float& d2, float& baseline,
+                                           Vector3& p1, Vector3& p2);
+    void LocalizationByCornerFlagAndFieldLine(VisionObject& flag, localizationOption& option, float& d1, float& d2,
+                                              float& baseline, Vector3& p1, Vector3& p2);
+    void LocalizationByGoalFlagAndFieldLine(VisionObject& flag, localizationOption& option, float& d1, float& d2,
+                                            float& baseline, Vector3& p1, Vector3& p2);
+    VisionObject GetTheOnlySeenFlagForLocalization() const;
+    bool GetLinesWhichOneOfEndpointsIsSpecificPoint(const VisionSense& point, LineVisionInfo& first,
+                                                    LineVisionInfo& second) const;
+    bool GetLineWhichPassThroughSpecificPoint(const VisionSense& point, LineVisionInfo& line) const;
+    VisionSense GetEndpointWhichIsFarFromCornerFlag(const VisionSense& point, const LineVisionInfo& line) const;
+    static bool IsZeroPoint(const VisionSense& point);
+    bool CanDoLocalizationDirectly() const { return canDoLocalizationDirectly; }
+    // The older method from three corner flags; it also estimates the body
+    // orientation and places the other seen objects.
+    bool CanDoLocalization() const;
+    void UpdateMyCoordinate();
+    void UpdateOtherPlayerCoordinate(VisionObject a, VisionObject b, VisionObject c, double da, double db, double dc);
+
+private:
+    // A failed cycle: the last position stays and the time since the last
+    // success grows.
+    void MarkLocalizationFailed();
+    // Fills the solver input from the first pair of landmarks in view; false
+    // when no pair is complete.
+    bool UseFirstCompleteFlagPair(localizationOption& option, float& d1, float& d2, float& baseline, Vector3& p1,
+                                  Vector3& p2);
+    bool SolveLocalization(localizationOption option, float& d1, float& d2, float& baseline, Vector3& p1,
+                           Vector3& p2);
+    bool InLocalizationFrame(VisionObject o) const;
+    // Distance, in the horizontal plane, of a sighted point from the infinite
+    // line through a seen line's end points; false for a line with no finite slope.
+    bool DistanceFromSeenLine(const VisionSense& point, const LineVisionInfo& line, float& distance) const;
+    bool StoreSolvedPosition(float x, float y);
+
+public:
 
     // State getters, beam flags and time stamps
     int GetMyNumber() const { return myNumber; }
@@ -135,6 +185,21 @@ public:
     bool IsBeaming() const { return beamAction; }
 
     // Heading and inclination
+    void UpdateGlobalRotation();
+    static Eigen::Transform<double, 3, Eigen::Affine> MakeRotation(const Eigen::Matrix<double, 3, 1>& v);
+    void UpdateMyBodyToXAxisAngle();
+    void UpdateMyBodyToGroundAngle();
+    void UpdateMyBodyRollAngle();
+    void UpdateTorsoInclinedAngle();
+    // Gravity direction in the torso frame: the previous estimate turned by
+    // the gyroscope, pulled a little toward the accelerometer's unit vector acc.
+    Vector3 GetAccByCombineGYR(Vector3 acc);
+    void UpdateMyAngleToBallMean();
+
+private:
+    void UpdateTorsoAngles();
+
+public:
 
     // Coordinate conversions
     void ConvertVisionInformation();
@@ -152,6 +217,21 @@ public:
     float GetTurnToPosAngle(const Vector3& pos) const;
 
     // Inertial and foot-force averages
+    void UpdateLastCyclesAverageGYR();
+    void UpdateLastCyclesAverageFRP();
+    Vector3 getAverageOfLastCyclesGYR() const { return averageGYR; }
+    Vector3 getAverageOfLastCyclesFRP_Lf() const { return averageFRP_Lf; }
+    Vector3 getAverageOfLastCyclesFRP_Rf() const { return averageFRP_Rf; }
+    Vector3 getAverageOfLastCyclesFRP_Lc() const { return averageFRP_Lc; }
+    Vector3 getAverageOfLastCyclesFRP_Rc() const { return averageFRP_Rc; }
+    void EstimateWhetherFallDown();
+    void EstimateFallDirection();
+
+private:
+    int gyrRingWriteCount = 0; // slot of lastCyclesGYR written next
+    int frpRingWriteCount = 0; // slot of both foot rings written next
+
+public:
 
     // Distance and bearing of the ball and the landmarks in view
     float GetMyDistanceToFlag(VisionObject o) const;
@@ -161,6 +241,41 @@ public:
     float GetMyAngleToBallMean() const { return myAngleToBallMean; }
 
     // Posture and fall detection
+    float GetMyBodyPitchAngle() const { return myBodyToGroundAngle; }
+    float GetMyBodyPrePitchAngle() const { return myBodyPreToGroundAngle; }
+    float GetMyBodyRollAngle() const { return myBodyRollAngle; }
+    float GetMyBodyPreRollAngle() const { return myBodyPreRollAngle; }
+    float GetMyAngleToGround() const { return myBodyRollAngle + 90; }
+    float GetMyTorsoToXAxisInclinedAngle() const { return torsoToXAxisInclinedAngle; }
+    float GetMyTorsoToXAxisPreInclinedAngle() const { return torsoToXAxisPreInclinedAngle; }
+    float GetMyTorsoToYAxisInclinedAngle() const { return torsoToYAxisInclinedAngle; }
+    float GetMyTorsoToYAxisPreInclinedAngle() const { return torsoToYAxisPreInclinedAngle; }
+    float GetMyTorsoToXAxisProjectedAngle() const { return torsoToXAxisProjectedAngle; }
+    float GetMyTorsoToXAxisPreProjectedAngle() const { return torsoToXAxisPreProjectedAngle; }
+    float GetMyTorsoToYAxisProjectedAngle() const { return torsoToYAxisProjectedAngle; }
+    float GetMyTorsoToYAxisPreProjectedAngle() const { return torsoToYAxisPreProjectedAngle; }
+    Vector3 GetRacc() const { return racc; }
+    Eigen::Transform<double, 3, Eigen::Affine> GetGlobalRotation() const { return globalRotation; }
+    void EnableFallDown(bool fallen) { isFallDown = fallen; }
+    bool IHaveFallDown() const { return isFallDown; }
+    void ClearFallDownState() { fallDownDetectedByACC = false; }
+    int GetMyFallDirection() const { return myFallDirection; }
+    bool IsVanguardFallDown() const { return vanguardFallDown; }
+    bool IsVanguardLostBall() const { return vanguardLostBall; }
+    void DetectFallDownByACC();
+    bool IsFallingDown_test();
+    bool IsFallDown_test() const;
+    bool IsFallDown();
+    void PrintAverageFRPAndGYR() const;
+    void UpdateMyFieldNormal();
+    Vector3 PolarToCartesian(Vector3& polar) const;
+    Vector3 ToFieldCoords(const Vector3& a, const Vector3& n) const;
+
+private:
+    void NoteFallDetected();
+    void RecordAccelerationSample();
+
+public:
 
     // Visibility and facing
     bool CanSeeTheOppGoal() const;
@@ -233,9 +348,16 @@ private:
 
     bool IsLeftTeam() const { return myTeamIndex == TI_LEFT; }
     bool IsSideKnown() const { return myTeamIndex == TI_LEFT || myTeamIndex == TI_RIGHT; }
+    // Landmarks named as the left team sees them; for the right team the
+    // landmark of the same number at the other end is meant.
+    VisionObject ForMySide(VisionObject leftTeamName) const;
     // Whether o (a flag, a goal post or the ball) is in the current vision frame.
     bool InView(VisionObject o) const;
-    bool BothInViewOnOppositeSides(VisionObject a, VisionObject b) const;
+    // False while the side is unknown, like every side-dependent view test.
+    bool AnyInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    bool AllInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    // Some pair in view with one landmark left and one right of the view direction.
+    bool FacingBetweenAnyPair(std::initializer_list<std::pair<VisionObject, VisionObject>> leftTeamPairs) const;
 
     GYRSensor lastCyclesGYR[gyrRingSize];
     Vector3 averageGYR;

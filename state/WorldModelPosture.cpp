@@ -1,0 +1,160 @@
+#include "WorldModel.h"
+
+#include "Logger.h"
+#include "ParseMessage.h"
+
+#include <cmath>
+
+namespace {
+
+// Accelerometer (m/s^2): a blow this hard only comes from hitting the ground.
+constexpr float kSpikeSideways = 50;
+constexpr float kSpikeForward = 60;
+constexpr float kSpikeMean = 40;
+// Lying on the face: most of the recent samples point the torso's y axis down,
+// and one of them hit hard.
+constexpr int kFaceDownSamples = 150;
+constexpr float kFaceDownBlow = -30;
+// How long a detection counts as falling (s of server time).
+constexpr float kFallingTime = 2.0f;
+// Both feet carry less than this (N): the robot is not standing on them.
+constexpr float kUnloadedFeet = 18.0f;
+// Centres of pressure (m along the foot) near the toes or the heels.
+constexpr float kPressureAtEnd = 0.075f;
+constexpr float kPressureForward = 0.08f;
+constexpr float kPressureBackward = -0.075f;
+// The body is at rest when the gyro average is slower than this (deg/s).
+constexpr double kRestingTurnRate = 30;
+
+constexpr int kFellForward = 1;
+constexpr int kFellBackward = 2;
+
+bool IsAccelerationSpike(const ACCSensor& acc)
+{
+    const float sideways = std::fabs(acc.x);
+    const float forward = std::fabs(acc.y);
+    return forward > kSpikeForward || sideways > kSpikeSideways || (forward + sideways) / 2 > kSpikeMean;
+}
+
+int FallDirectionFromCentresOfPressure(float left, float right)
+{
+    if (left >= kPressureForward || right >= kPressureForward)
+        return kFellForward;
+    if (left <= kPressureBackward || right <= kPressureBackward)
+        return kFellBackward;
+    if (left >= 0 || right >= 0)
+        return kFellForward;
+    return kFellBackward;
+}
+
+} // namespace
+
+void WorldModel::NoteFallDetected()
+{
+    fallDownDetectedByACC = true;
+    fallDownDetectedTime = GetCurrentServerTime();
+}
+
+void WorldModel::DetectFallDownByACC()
+{
+    const ACCSensor acc = messageParser.GetACC();
+    if (IsAccelerationSpike(acc))
+        NoteFallDetected();
+    // While a detection stands, the ring starts afresh every cycle.
+    if (fallDownDetectedByACC) {
+        accRingIndex = 0;
+        accRingCount = 0;
+    }
+    RecordAccelerationSample();
+
+    int facingDown = 0;
+    bool hardBlow = false;
+    for (int i = 0; i < accRingCount; ++i) {
+        if (accRing[i].y < 0)
+            ++facingDown;
+        if (accRing[i].y < kFaceDownBlow)
+            hardBlow = true;
+    }
+    if (facingDown > kFaceDownSamples && hardBlow)
+        NoteFallDetected();
+}
+
+void WorldModel::RecordAccelerationSample()
+{
+    accRingIndex %= accRingSize;
+    accRing[accRingIndex++] = messageParser.GetACC();
+    if (accRingCount < accRingSize)
+        ++accRingCount;
+}
+
+bool WorldModel::IsFallingDown_test()
+{
+    bool falling = fallDownDetectedByACC && GetCurrentServerTime() - fallDownDetectedTime < kFallingTime;
+    const float leftPressure = getAverageOfLastCyclesFRP_Lc().y();
+    const float rightPressure = getAverageOfLastCyclesFRP_Rc().y();
+    if (getAverageOfLastCyclesFRP_Lf().z() + getAverageOfLastCyclesFRP_Rf().z() < kUnloadedFeet) {
+        if (leftPressure >= kPressureAtEnd && rightPressure >= kPressureAtEnd)
+            falling = true;
+        if (leftPressure <= -kPressureAtEnd && rightPressure <= -kPressureAtEnd)
+            falling = true;
+    }
+    if (!falling) {
+        myFallDirection = 0;
+        return false;
+    }
+    myFallDirection = FallDirectionFromCentresOfPressure(leftPressure, rightPressure);
+    return true;
+}
+
+bool WorldModel::IsFallDown_test() const
+{
+    return getAverageOfLastCyclesGYR().length() < kRestingTurnRate;
+}
+
+bool WorldModel::IsFallDown()
+{
+    if (std::fabs(myBodyRollAngle) > 70 || std::fabs(myBodyToGroundAngle) > 60) {
+        myFallDirection = myBodyRollAngle > 0 ? kFellBackward : kFellForward;
+        return true;
+    }
+    return false;
+}
+
+void WorldModel::PrintAverageFRPAndGYR() const
+{
+    const ACCSensor acc = messageParser.GetACC();
+    myLogger.DoLogByFormatting(" %f %f %f\n", static_cast<double>(acc.x), static_cast<double>(acc.y),
+                               static_cast<double>(acc.z));
+}
+
+Vector3 WorldModel::PolarToCartesian(Vector3& polar) const
+{
+    polar.y(polar.y() * 3.141592 / 180);
+    polar.z(polar.z() * 3.141592 / 180);
+    const double distance = polar.x();
+    const double theta = polar.y();
+    const double phi = polar.z();
+    return Vector3(distance * std::cos(phi) * std::cos(theta), distance * std::cos(phi) * std::sin(theta),
+                   distance * std::sin(phi));
+}
+
+void WorldModel::UpdateMyFieldNormal()
+{
+    const auto cartesian = [this](VisionObject flag) {
+        const VisionSense seen = messageParser.GetVisionPolarCoordinate(flag);
+        Vector3 polar(seen.distance, seen.theta, seen.phi);
+        return PolarToCartesian(polar);
+    };
+    const Vector3 corner = cartesian(VO_F1L);
+    Vector3 normal = (cartesian(VO_F2L) - corner).crossProduct(cartesian(VO_F1R) - corner);
+    normal.normalizeCalculation();
+    myFieldNormal = normal;
+}
+
+Vector3 WorldModel::ToFieldCoords(const Vector3& a, const Vector3& n) const
+{
+    const double nn = n.x() * n.x() + n.y() * n.y() + n.z() * n.z();
+    // Without a normal there is no plane: the point stays where it is, at height 0.
+    const double t = nn > 0 ? -(n.x() * a.x() + n.y() * a.y() + n.z() * a.z()) / nn : 0;
+    return Vector3(a.x() + t * n.x(), a.y() + t * n.y(), -t * n.length());
+}
