@@ -45,6 +45,13 @@ public:
     static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
     static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
     static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+    static float& MyDistanceToBall(WorldModel& m) { return m.myDistanceToBall; }
+    static TTeamIndex& MyTeamIndex(WorldModel& m) { return m.myTeamIndex; }
+    static int& VanguardNumber(WorldModel& m) { return m.vanguardNumber; }
+    static int& MyTeamScore(WorldModel& m) { return m.myTeamScore; }
+    static int& OpponentTeamScore(WorldModel& m) { return m.opponentTeamScore; }
+    static int MyTeammateAmount(const WorldModel& m) { return m.myTeammateAmount; }
+    static Vector3& OpponentMiddleGoalCoordinate(WorldModel& m) { return m.opponentMiddleGoalCoordinate; }
 };
 
 #endif
