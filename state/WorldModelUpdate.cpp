@@ -30,8 +30,18 @@ void WorldModel::UpdateWorldState()
     UpdateGameMode();
     UpdateGameTime();
     UpdateServerTime();
+    Localization();
+    UpdateGlobalRotation();
     UpdateBallXPosLessThanMineArray();
+    UpdateMyBodyToXAxisAngle();
+    UpdateMyBodyToGroundAngle();
+    UpdateMyBodyRollAngle();
+    UpdateTorsoInclinedAngle();
+    UpdateMyAngleToBallMean();
+    UpdateLastCyclesAverageGYR();
+    UpdateLastCyclesAverageFRP();
     UpdateVanguard();
+    DetectFallDownByACC();
 }
 
 namespace {
