@@ -180,9 +180,7 @@ private:
     RolePos& MyRolePos();
     void TakeRole(Role role);
     void SwapAgentEntries(int first, int second);
-    bool IsRemovedFromGreedy(const Player& teammate) const;
     static std::size_t CnsIndex(int agents, int size, int agent, int i);
-    void StoreSubset(int agents, int size, int agent, int i, const int* combination);
     Vector3 TeammatePosition(int unum) const;
     std::string MyFormationCode() const;
     void AdoptFormationCodeOf(int voter);

@@ -45,6 +45,11 @@ public:
     static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
     static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
     static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+    static Eigen::Transform<double, 3, Eigen::Affine>& GlobalRotation(WorldModel& m) { return m.globalRotation; }
+    static Vector3& BallCoordinateBefore(WorldModel& m) { return m.ballCoordinateBefore; }
+    static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
+    static int MyTeamScore(const WorldModel& m) { return m.myTeamScore; }
+    static int OpponentTeamScore(const WorldModel& m) { return m.opponentTeamScore; }
 };
 
 #endif
