@@ -327,6 +327,7 @@ TEST_F(WorldModelUpdateTest, RecordedFrameIsRememberedWithTheClocksOfTheLastUpda
 
     // The position solved from this frame emptied the corner flags again; a
     // second recording shows which sightings count as corners.
+    ASSERT_TRUE(model->CanDoLocalizationDirectly());
     const auto& corners = Access::CornerFlagSenseMap(*model);
     EXPECT_TRUE(corners.empty());
     model->RecordFlagSenseMsg();
