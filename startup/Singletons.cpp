@@ -2,6 +2,7 @@
 // destroyed in reverse order after it. Tests and benchmarks compile this file too.
 #include "Agent.h"
 #include "AgentConnection.h"
+#include "Formation.h"
 #include "LinearInvertedPendulum.h"
 #include "Logger.h"
 #include "MessageProcessing.h"
@@ -21,6 +22,7 @@ ParseMessage messageParser;
 WorldModel wm;
 Logger myLogger("agentLog.log");
 LinearInvertedPendulum mLIPM;
+Formation mFormation;
 
 // Holds no state, so its place in the order does not matter.
 MessageProcessing mp;

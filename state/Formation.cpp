@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "FormationWorld.h"
+#include "LiveFormationWorld.h"
 
 namespace {
 
@@ -26,6 +27,10 @@ const char* RoleDisplayText(Role role)
     }
 }
 
+}
+
+Formation::Formation() : Formation(LiveFormationWorld::Instance())
+{
 }
 
 Formation::Formation(const FormationWorld& world) : world(&world), bestRoleMap(11)
