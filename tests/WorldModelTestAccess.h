@@ -45,6 +45,17 @@ public:
     static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
     static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
     static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+    static localizationOption MyLocalizationOption(const WorldModel& m) { return m.myLocalizationOption; }
+    static VisionObject LocalizationFlag1(const WorldModel& m) { return m.localizationFlag1; }
+    static VisionObject LocalizationFlag2(const WorldModel& m) { return m.localizationFlag2; }
+    static bool LocalizationFailed(const WorldModel& m) { return m.localizationFailed; }
+    static float& MyBodyToGroundAngle(WorldModel& m) { return m.myBodyToGroundAngle; }
+    static float& MyBodyRollAngle(WorldModel& m) { return m.myBodyRollAngle; }
+    static Vector3& Racc(WorldModel& m) { return m.racc; }
+    static Vector3& MyFieldNormal(WorldModel& m) { return m.myFieldNormal; }
+    static bool FallDownDetectedByACC(const WorldModel& m) { return m.fallDownDetectedByACC; }
+    static int AccRingCount(const WorldModel& m) { return m.accRingCount; }
+    static bool EstimatedFallDown(const WorldModel& m) { return m.estimatedFallDown; }
 };
 
 #endif
