@@ -57,6 +57,17 @@ public:
     static int& OpponentTeamScore(WorldModel& m) { return m.opponentTeamScore; }
     static int MyTeammateAmount(const WorldModel& m) { return m.myTeammateAmount; }
     static Vector3& OpponentMiddleGoalCoordinate(WorldModel& m) { return m.opponentMiddleGoalCoordinate; }
+    static localizationOption MyLocalizationOption(const WorldModel& m) { return m.myLocalizationOption; }
+    static VisionObject LocalizationFlag1(const WorldModel& m) { return m.localizationFlag1; }
+    static VisionObject LocalizationFlag2(const WorldModel& m) { return m.localizationFlag2; }
+    static bool LocalizationFailed(const WorldModel& m) { return m.localizationFailed; }
+    static float& MyBodyToGroundAngle(WorldModel& m) { return m.myBodyToGroundAngle; }
+    static float& MyBodyRollAngle(WorldModel& m) { return m.myBodyRollAngle; }
+    static Vector3& Racc(WorldModel& m) { return m.racc; }
+    static Vector3& MyFieldNormal(WorldModel& m) { return m.myFieldNormal; }
+    static bool FallDownDetectedByACC(const WorldModel& m) { return m.fallDownDetectedByACC; }
+    static int AccRingCount(const WorldModel& m) { return m.accRingCount; }
+    static bool EstimatedFallDown(const WorldModel& m) { return m.estimatedFallDown; }
 };
 
 #endif
