@@ -310,7 +310,7 @@ public:
     void UpdateBallCoordinateByHeardMsg();
     void UpdateBallVelocityArray();
     void UpdateMyDistanceToBall();
-    bool DetectShoot();
+    bool DetectShoot() const;
 
     // Ball freshness and the ball-behind history
     bool IsBallPosStillValid() const;
@@ -329,7 +329,7 @@ public:
     void UpdateMyTeammateInformation();
     void UpdateOpponentTeamPlayerInformation();
     void UpdateWorldObject();
-    VisionSense TransformToTorsoReferenceFrame(VisionSense s);
+    VisionSense TransformToTorsoReferenceFrame(VisionSense s) const;
     // Any number outside 0..11 answers (0, 0, 0).
     Vector3 GetMyTeammatePos(int unum) const;
     void ClearPlayerInformation();
@@ -351,26 +351,26 @@ public:
     void UpdateMyHeardMessage();
     void UpdateMyTeamRoles();
     void UpdateMsgFromTeammate(PlayerSayInfo& info);
-    bool EvaluateMyRoleByHeardMsgFromMate(Role r, Vector3 target);
-    bool ThereIsTeammateActAs(Role r);
+    bool EvaluateMyRoleByHeardMsgFromMate(Role r, Vector3 target) const;
+    bool ThereIsTeammateActAs(Role r) const;
     bool MsgWasFromGoalkeeper(std::string code);
-    int GetNumOfTeammateInMyPenaltyAreaSaidByGoalie();
-    int GetGoalieAssistantNum();
-    int GetTheNumOfTeammateWhoIsClosestToMe();
-    void GetRole(std::string& code, Role& role, bool& fallDown);
-    bool ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info);
-    bool ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info);
-    bool ExtractCoordinateFromString(std::string s, Vector3& v);
-    float ConvertHeardStrToFloat(std::string s, int decimals);
-    bool AssertStringPointer(int i, std::string s);
-    std::string GetEncapsulatedWords(std::string words);
-    std::string GetEncapsulatedLogicalWords(std::string words);
-    std::string GetEncapsulatedNumericalWords();
-    std::string EraseDecimalPoint(float v, int n);
-    unsigned char XOR(std::string s);
-    bool XORCheck(std::string s);
-    int ConvertStrToInt(std::string s);
-    float ConvertStrToFloat(std::string s);
+    int GetNumOfTeammateInMyPenaltyAreaSaidByGoalie() const;
+    int GetGoalieAssistantNum() const;
+    int GetTheNumOfTeammateWhoIsClosestToMe() const;
+    void GetRole(std::string& code, Role& role, bool& fallDown) const;
+    bool ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info) const;
+    bool ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info) const;
+    bool ExtractCoordinateFromString(std::string s, Vector3& v) const;
+    float ConvertHeardStrToFloat(std::string s, int decimals) const;
+    bool AssertStringPointer(int i, std::string s) const;
+    std::string GetEncapsulatedWords(std::string words) const;
+    std::string GetEncapsulatedLogicalWords(std::string words) const;
+    std::string GetEncapsulatedNumericalWords() const;
+    std::string EraseDecimalPoint(float v, int n) const;
+    unsigned char XOR(std::string s) const;
+    bool XORCheck(std::string s) const;
+    int ConvertStrToInt(std::string s) const;
+    float ConvertStrToFloat(std::string s) const;
 
 private:
     // Field position of a camera sighting: the head yaw is added to its

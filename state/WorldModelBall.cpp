@@ -109,7 +109,7 @@ void WorldModel::UpdateMyDistanceToBall()
         myDistanceToBall = GetMyCoordinate().getDistanceTo(ballCoordinate);
 }
 
-bool WorldModel::DetectShoot()
+bool WorldModel::DetectShoot() const
 {
     if (!CanSeeTheBall())
         return false;

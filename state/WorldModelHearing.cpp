@@ -168,13 +168,13 @@ void WorldModel::UpdateMsgFromTeammate(PlayerSayInfo& info)
     stored.logicFlagB = info.logicFlagB;
 }
 
-bool WorldModel::ThereIsTeammateActAs(Role role)
+bool WorldModel::ThereIsTeammateActAs(Role role) const
 {
     return AnyFreshReportOfRole(playerSayInfoMap, GetMyNumber(), currentGameTime, role,
                                 [](const PlayerSayInfo&) { return true; });
 }
 
-bool WorldModel::EvaluateMyRoleByHeardMsgFromMate(Role role, Vector3 target)
+bool WorldModel::EvaluateMyRoleByHeardMsgFromMate(Role role, Vector3 target) const
 {
     const double myDistance = myCoordinate.getDistanceTo(target);
     return !AnyFreshReportOfRole(playerSayInfoMap, GetMyNumber(), currentGameTime, role,
@@ -195,17 +195,17 @@ bool WorldModel::MsgWasFromGoalkeeper(std::string code)
     return false;
 }
 
-int WorldModel::GetNumOfTeammateInMyPenaltyAreaSaidByGoalie()
+int WorldModel::GetNumOfTeammateInMyPenaltyAreaSaidByGoalie() const
 {
     return currentGameTime - goalieSaidTime <= kReportFreshness ? numOfTeammateInMyPenaltyAreaSaidByGoalie : 0;
 }
 
-int WorldModel::GetGoalieAssistantNum()
+int WorldModel::GetGoalieAssistantNum() const
 {
     return goalieAssistantNum;
 }
 
-int WorldModel::GetTheNumOfTeammateWhoIsClosestToMe()
+int WorldModel::GetTheNumOfTeammateWhoIsClosestToMe() const
 {
     int closest = 0;
     float closestDistance = kCloseTeammateDistance;
@@ -224,7 +224,7 @@ int WorldModel::GetTheNumOfTeammateWhoIsClosestToMe()
 
 // ---------------------------------------------------------------- codec: readers
 
-void WorldModel::GetRole(std::string& code, Role& role, bool& fallDown)
+void WorldModel::GetRole(std::string& code, Role& role, bool& fallDown) const
 {
     role = ROLE_NULL;
     fallDown = code.size() < 3 || code[2] != 'N';
@@ -238,12 +238,12 @@ void WorldModel::GetRole(std::string& code, Role& role, bool& fallDown)
     }
 }
 
-bool WorldModel::AssertStringPointer(int i, std::string s)
+bool WorldModel::AssertStringPointer(int i, std::string s) const
 {
     return i < 0 || i >= static_cast<int>(s.size());
 }
 
-bool WorldModel::ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info)
+bool WorldModel::ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info) const
 {
     int p = 0;
     if (msg.size() < 2 || !ReadSenderNumber(msg, info.unum, p))
@@ -272,7 +272,7 @@ bool WorldModel::ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info)
     return true;
 }
 
-bool WorldModel::ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info)
+bool WorldModel::ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info) const
 {
     int p = 0;
     if (msg.size() < 2 || !ReadSenderNumber(msg, info.unum, p))
@@ -289,7 +289,7 @@ bool WorldModel::ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info)
     return ownPositionRead && ballPositionRead;
 }
 
-bool WorldModel::ExtractCoordinateFromString(std::string s, Vector3& v)
+bool WorldModel::ExtractCoordinateFromString(std::string s, Vector3& v) const
 {
     if (s.size() < 8)
         return false;
@@ -312,7 +312,7 @@ bool WorldModel::ExtractCoordinateFromString(std::string s, Vector3& v)
     return true;
 }
 
-float WorldModel::ConvertHeardStrToFloat(std::string s, int decimals)
+float WorldModel::ConvertHeardStrToFloat(std::string s, int decimals) const
 {
     if (s.size() < 2 || (s[0] != 'p' && s[0] != 'n'))
         return 0;
@@ -323,19 +323,19 @@ float WorldModel::ConvertHeardStrToFloat(std::string s, int decimals)
     return s[0] == 'n' ? -magnitude : magnitude;
 }
 
-int WorldModel::ConvertStrToInt(std::string s)
+int WorldModel::ConvertStrToInt(std::string s) const
 {
     return Agent::ConvertStrToInt(s);
 }
 
-float WorldModel::ConvertStrToFloat(std::string s)
+float WorldModel::ConvertStrToFloat(std::string s) const
 {
     return LeadingNumber(s);
 }
 
 // ---------------------------------------------------------------- codec: writers
 
-std::string WorldModel::EraseDecimalPoint(float v, int n)
+std::string WorldModel::EraseDecimalPoint(float v, int n) const
 {
     // A sign letter, then |v| truncated to n decimals in a fixed number of
     // digits (3 for one decimal, 4 for two), clamped to the largest that fits.
@@ -369,12 +369,12 @@ std::string WorldModel::EraseDecimalPoint(float v, int n)
     return sign + integerPart + fraction;
 }
 
-unsigned char WorldModel::XOR(std::string s)
+unsigned char WorldModel::XOR(std::string s) const
 {
     return XorOf(s);
 }
 
-bool WorldModel::XORCheck(std::string s)
+bool WorldModel::XORCheck(std::string s) const
 {
     if (s.size() < 3)
         return false;
@@ -384,14 +384,14 @@ bool WorldModel::XORCheck(std::string s)
     return last == check || last == SayableCheckCharacter(check);
 }
 
-std::string WorldModel::GetEncapsulatedLogicalWords(std::string words)
+std::string WorldModel::GetEncapsulatedLogicalWords(std::string words) const
 {
     std::ostringstream text;
     text << "@" << GetMyNumber() << words << EraseDecimalPoint(GetMyDistanceToBall(), 2);
     return WithCheckCharacter(text.str());
 }
 
-std::string WorldModel::GetEncapsulatedNumericalWords()
+std::string WorldModel::GetEncapsulatedNumericalWords() const
 {
     std::ostringstream text;
     text << "p" << GetMyNumber() << EraseDecimalPoint(myCoordinate.x(), 1) << EraseDecimalPoint(myCoordinate.y(), 1)
@@ -399,7 +399,7 @@ std::string WorldModel::GetEncapsulatedNumericalWords()
     return WithCheckCharacter(text.str());
 }
 
-std::string WorldModel::GetEncapsulatedWords(std::string words)
+std::string WorldModel::GetEncapsulatedWords(std::string words) const
 {
     std::ostringstream text;
     text << "@" << GetMyNumber() << words << EraseDecimalPoint(GetMyDistanceToBall(), 2)

@@ -172,7 +172,7 @@ void WorldModel::CopyPlayerToWorldObject(const Player& slot, VisionObject object
     record.time = GetCurrentServerTime();
 }
 
-VisionSense WorldModel::TransformToTorsoReferenceFrame(VisionSense sighting)
+VisionSense WorldModel::TransformToTorsoReferenceFrame(VisionSense sighting) const
 {
     const Vector3 local = ConvertPolarCoordinatesIntoDecareCoordinates(sighting);
     const Eigen::Matrix<double, 3, 1> headYaw(ConvertAngleIntoRadian(0), ConvertAngleIntoRadian(0),

@@ -362,4 +362,21 @@ TEST_F(ReportStoreTest, ClosestSeenTeammateNeedsItsRightFoot)
     EXPECT_EQ(model->GetTheNumOfTeammateWhoIsClosestToMe(), 0);
 }
 
+TEST_F(ReportStoreTest, TeamMemoryReadsOutsideTheTeamAnswerAnEmptySlot)
+{
+    HearReport(3, 9.9, Vector3(1, 2, 0), Vector3(3, 4, 0), /*fallDown=*/true, /*canSeeBall=*/false);
+    say.audioMemory[3].roles[5] = ROLE_GOALIE;
+    EXPECT_EQ(say.GetAgentUnum(3), 3);
+    EXPECT_EQ(say.GetRole(3, 5), ROLE_GOALIE);
+    for (int unum : {-1, 12, 1000, -2147483647})
+    {
+        EXPECT_EQ(say.GetAgentUnum(unum), 0) << unum;
+        EXPECT_EQ(say.GetSaidTime(unum), 0) << unum;
+        EXPECT_EQ(say.GetAgentPos(unum).x(), 0) << unum;
+        EXPECT_FALSE(say.AgentWasFallDown(unum)) << unum;
+        EXPECT_EQ(say.GetAgentRole(unum), ROLE_NULL) << unum;
+        EXPECT_EQ(say.GetRole(3, unum), ROLE_NULL) << unum;
+    }
+}
+
 } // namespace
