@@ -394,6 +394,131 @@ public:
     static constexpr int timeStampKeys = 32;    // VisionObject values and one more
 
     // Situation, attack and obstacle queries
+    // Landmarks and teammates in the current vision frame (0 when not in view)
+    float GetMyMomerizedAngleToBall() const;
+    float GetMyDistanceToTeammate(int unum) const;
+    float GetMyAngleToTeammate(int unum) const;
+    float GetMyAngleToOppGoal_1() const;
+    float GetMyAngleToOppGoal_2() const;
+    float GetMyAngleToOwnGoal_1() const;
+    float GetMyAngleToOwnGoal_2() const;
+    float GetMyDistanceToOppFlag_1() const;
+    float GetMyDistanceToOppFlag_2() const;
+    float GetMyDistanceToOwnFlag_1() const;
+    float GetMyDistanceToOwnFlag_2() const;
+    float GetMyDistanceToOppGoal_1() const;
+    float GetMyDistanceToOppGoal_2() const;
+    float GetMyDistanceToOwnGoal_1() const;
+    float GetMyDistanceToOwnGoal_2() const;
+    // Running mean over the last calls that asked for about the same position.
+    float GetMyMeanDistanceToPos(Vector3& pos);
+    int GetNumOfTeammateInMyPenaltyArea() const;
+    int GetNumOfTeammateInOppPenaltyArea() const;
+    float GetMyDistanceToOppentGoal() const;
+    bool GetGoalieToBallDistance(float& d) const;
+    bool GetVanguardToBallDistance(float& d) const;
+    VisionObject GetGoalieDefendingFlag() const;
+    float GetGoalieTurnbodyAngleForFindingOppGoal() const;
+    float GetDisBetweenFlags(VisionObject a, VisionObject b) const;
+    int GetMyTeamScore() const { return myTeamScore; }
+    int GetOpponentTeamScore() const { return opponentTeamScore; }
+
+    // Opponents and teammates around the ball
+    bool IsThereAnyOpponentMeansToMoveBallToOurGoal() const;
+    bool IsThereAnyOpponentCloseToBall(float r) const;
+    bool IsThereAnyOpponentCloseToBallSaidByTeammate() const;
+    bool ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe() const;
+    bool IsThereAnyOpponentCloseToMe(float r) const;
+    bool ThereIsOpponentRightAheadOfMe() const;
+    int GetNumOfOpponentRightAheadOfMe() const;
+    int GetNumOfOpponentOnTheRightOfMe() const;
+    int GetNumOfOpponentOnTheLeftOfMe() const;
+    bool NoTeammateOnTheLineOfMeToBall() const;
+    int GetNumOfTeammateInBallCircle(float r) const;
+    int GetTheMinDistanceToBallTeammateNum() const;
+    bool GetMyDistanceToBallSortedIndex(int& index) const;
+    bool GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const;
+    VisionObject GetIndexOfTheMostCloseToBallOfMyTeammate() const;
+    bool MyMatesWhoCloserToBallAreBehindBall() const;
+    bool IsBallBehindMe() const;
+    int GetMyTeammateAmount();
+    bool DoesVanguardCanHandleBall() const;
+    bool EvaluateIfICanBeVanguard() const;
+
+    // Teammate and opponent positions
+    bool ThereIsTeammateOnTheLineOfGoalToBall() const;
+    bool ThereIsTeammateNearTo(Vector3 pos, float r) const;
+    bool ThereIsTeammateOnTheRightOfMe() const;
+    bool ThereIsTeammateOnTheLeftOfMe() const;
+    bool ThereIsTeammateBetweenMeAndBall() const;
+    bool ThereIsTeammateBehindAndCloseToBall() const;
+    bool ThereIsTeammateBehindAndNearToMe() const;
+    bool IsOppBlockingMyBall() const;
+    bool CanIdoDefendingMotion() const;
+    bool IsOppTeamKick() const;
+    static bool IsFlag(VisionObject o);
+
+    // Attack, shot and pass evaluation
+    float GetMyAngleToXCoordinate();
+    bool CanAttackOppGoalByAttackZone() const;
+    bool CanAttackOppGoal() const;
+    bool CanAttackOppGoalWithLessFreedom() const;
+    bool CanShoot() const;
+    bool CanPassBallToFront() const;
+    bool CanPassBallToRight() const;
+    bool CanPassBallToLeft() const;
+
+    // Obstacle avoidance and line geometry
+    bool GetPosForAvoidObstacleWhileHeadingTo(Vector3& target, Vector3& obstacle) const;
+    Vector3 GetAvoidObstaclePos(const Vector3& target, const Vector3& obstacle) const;
+    Vector3 GetSkewPointAccordingTo(Vector3 p1, Vector3 p2, float d, int side) const;
+    Vector3 GetSymmetricPoint(Vector3 a, Vector3 b, Vector3 p) const;
+    bool TheBallIsOnTheLineSegment(Vector3 a, Vector3 b) const;
+
+    // Side-step advisers: 0 step left, 1 step right, 4 no step
+    int GetAdjustToFrontOfGoalDirection() const;
+    int GetAdjustToGoalDirection() const;
+    int GetAdjustToRightAheadOfGoalDirection() const;
+    int GetMoveDirectionForAttack() const;
+
+private:
+    // Which side a pass or a teammate search looks to.
+    enum class Side { Right, Left };
+    // The first landmark for the left team, the second for any other index.
+    VisionObject ForMySide(VisionObject whenLeft, VisionObject otherwise) const;
+    float HeadYaw() const;
+    // Horizontal angle of the ball in the current frame (camera frame), 0 out of view.
+    float FrameBallAngle() const;
+    // Local position of a flag, post or ball of the current frame; the agent's
+    // own position (origin) when it is not in view.
+    Vector3 LocalPositionInFrame(VisionObject o) const;
+    // The ball's local position from this frame, else from its last sighting.
+    Vector3 BallLocalPositionSeenOrRemembered() const;
+    bool IsMe(const PlayerVisionInfo& player) const;
+    const PlayerVisionInfo* FindSeenTeammate(int unum) const;
+    // Mean of the feet that were seen; false when neither was.
+    static bool MeanOfSeenFeet(const PlayerVisionInfo& player, VisionSense& mean);
+    // Angle between two bearings, degrees.
+    static float BearingGap(float first, float second);
+    // Third side of a triangle with sides a, b and the angle between them.
+    static float LawOfCosines(float a, float b, float gapDegrees);
+    // Distance to the ball of a player seen at distance and angle, the ball at
+    // ballAngle in the same frame and myDistanceToBall away.
+    float DistanceToBallOfSighting(float distance, float angle, float ballAngle) const;
+    // A teammate slot other than mine, filled, and recorded at most maxAge ago.
+    bool TeammateSlotIsFresh(int unum, float maxAge) const;
+    bool OpponentSlotIsFresh(const Player& slot) const;
+    // The report of teammate unum (not mine) younger than 0.2 s of game time.
+    const PlayerSayInfo* FreshReportOf(int unum) const;
+    bool ThereIsTeammateBesideMe(Side side) const;
+    int GetNumOfOpponentBesideMe(Side side) const;
+    bool CanPassBallToSide(Side side) const;
+    bool AttackOpenByPostBlocks(bool result) const;
+    bool AttackOpenByBothPosts(bool result) const;
+    bool AttackOpenByOnePost(bool result) const;
+    bool AttackOpenByRememberedPosts(bool result) const;
+    int CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge,
+                                    bool useSlots) const;
 
 private:
     // Lets the unit tests set up states that no recorded message reaches.

@@ -50,6 +50,14 @@ public:
     static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
     static int MyTeamScore(const WorldModel& m) { return m.myTeamScore; }
     static int OpponentTeamScore(const WorldModel& m) { return m.opponentTeamScore; }
+    static float& MyDistanceToBall(WorldModel& m) { return m.myDistanceToBall; }
+    static TTeamIndex& MyTeamIndex(WorldModel& m) { return m.myTeamIndex; }
+    static TPlayMode& CurrentGameMode(WorldModel& m) { return m.currentGameMode; }
+    static int& VanguardNumber(WorldModel& m) { return m.vanguardNumber; }
+    static int& MyTeamScore(WorldModel& m) { return m.myTeamScore; }
+    static int& OpponentTeamScore(WorldModel& m) { return m.opponentTeamScore; }
+    static int MyTeammateAmount(const WorldModel& m) { return m.myTeammateAmount; }
+    static Vector3& OpponentMiddleGoalCoordinate(WorldModel& m) { return m.opponentMiddleGoalCoordinate; }
 };
 
 #endif
