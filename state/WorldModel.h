@@ -319,6 +319,10 @@ public:
 
     // Player memories and world objects
     static constexpr int maxUniformNumber = 11;
+    // A teammate's report counts while it is younger than this (seconds).
+    static constexpr double teammateReportMaxAge = 1.5;
+    static VisionObject TeammateObject(int unum) { return static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1); }
+    static VisionObject OpponentObject(int unum) { return static_cast<VisionObject>(VO_OPPONENT_1 + unum - 1); }
     void UpdateMyTeamScore();
     void UpdateOpponentTeamScore();
     void UpdatePlayerInformation();

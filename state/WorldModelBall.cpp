@@ -12,8 +12,6 @@ namespace {
 const float kVisionPeriod = 0.06f;
 // Vision time after which the older ball sample for the shot line is renewed.
 const float kBallSampleInterval = 0.2f;
-// A teammate's report is believed while it is younger than this.
-const double kReportMaxAge = 1.5;
 // Slots of the velocity ring that are actually used.
 const int kBallVelocityRingSize = 10;
 // Mean ball speed along x (m/s) from which a shot is considered.
@@ -66,7 +64,7 @@ void WorldModel::UpdateBallCoordinateByHeardMsg()
     {
         if (unum == myNumber)
             continue;
-        const bool counts = currentServerTime - say.GetSaidTime(unum) < kReportMaxAge
+        const bool counts = currentServerTime - say.GetSaidTime(unum) < teammateReportMaxAge
                             && !say.AgentWasFallDown(unum) && say.AgentCanSeeBall(unum)
                             && say.GetAgentUnum(unum) != 0;
         if (!counts)

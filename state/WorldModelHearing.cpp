@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <iterator>
 #include <sstream>
 
 namespace {
@@ -67,7 +66,7 @@ bool AnyFreshReportOfRole(const Reports& reports, int myNumber, float now, Role 
     {
         if (unum == myNumber)
             continue;
-        const auto report = reports.find(static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1));
+        const auto report = reports.find(WorldModel::TeammateObject(unum));
         if (report != reports.end() && now - report->second.time <= kReportFreshness
             && report->second.role == role && passes(report->second))
             return true;
@@ -98,9 +97,11 @@ unsigned char SayableCheckCharacter(unsigned char c)
         return '~';
     return c;
 }
+
+// A report starts with a marker character and the sender's uniform number in
+// one or two digits; next becomes the position after the number.
 bool ReadSenderNumber(const std::string& msg, int& unum, int& next)
 {
-    // Position 0 holds the marker, a uniform number of one or two digits follows.
     int end = 1;
     while (end < static_cast<int>(msg.size()) && IsDigit(msg[end]))
         ++end;
@@ -148,7 +149,7 @@ void WorldModel::UpdateMsgFromTeammate(PlayerSayInfo& info)
         || info.role == kInvalidReportRole)
         return;
 
-    PlayerSayInfo& stored = playerSayInfoMap[static_cast<VisionObject>(VO_TEAMMATE_1 + info.unum - 1)];
+    PlayerSayInfo& stored = playerSayInfoMap[TeammateObject(info.unum)];
     if (info.role == ROLE_NULL)
     {
         stored.pos = info.pos;

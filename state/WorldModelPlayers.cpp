@@ -5,19 +5,6 @@
 #include "Say.h"
 
 namespace {
-// A teammate's report places it while the report is younger than this.
-const double kReportMaxAge = 1.5;
-
-VisionObject TeammateObject(int unum)
-{
-    return static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1);
-}
-
-VisionObject OpponentObject(int unum)
-{
-    return static_cast<VisionObject>(VO_OPPONENT_1 + unum - 1);
-}
-
 // Starts or extends the mean of one pair of body parts.
 void AddPartPair(const VisionSense& first, const VisionSense& second, VisionSense& sum, int& count)
 {
@@ -34,6 +21,7 @@ void AddPartPair(const VisionSense& first, const VisionSense& second, VisionSens
         ++count;
     }
 }
+
 // The mean sighting of the lowest body parts seen: the feet, else the lower
 // arms, else the head. False when no part was seen.
 bool AveragePlayerSighting(const PlayerVisionInfo& player, VisionSense& averaged)
@@ -60,7 +48,7 @@ bool AveragePlayerSighting(const PlayerVisionInfo& player, VisionSense& averaged
 bool TeammateReportIsUsable(int unum, float serverTime)
 {
     return say.GetAgentUnum(unum) != 0 && !say.AgentWasFallDown(unum)
-           && static_cast<double>(serverTime) - say.GetSaidTime(unum) < kReportMaxAge;
+           && static_cast<double>(serverTime) - say.GetSaidTime(unum) < WorldModel::teammateReportMaxAge;
 }
 } // namespace
 
@@ -75,7 +63,6 @@ void WorldModel::UpdateOpponentTeamScore()
     if (lastGameMode == PM_GOAL_OPP && currentGameMode != PM_GOAL_OPP)
         ++opponentTeamScore;
 }
-
 
 Vector3 WorldModel::FieldPositionOfSighting(VisionSense& sighting) const
 {
