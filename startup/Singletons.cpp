@@ -3,6 +3,7 @@
 #include "Agent.h"
 #include "Logger.h"
 #include "Vector3.h"
+#include "MessageProcessing.h"
 
 namespace {
 const Vector3 UnknownPosition(-1000, -1000, -1000);
@@ -10,3 +11,6 @@ const Vector3 UnknownPosition(-1000, -1000, -1000);
 
 Agent agent;
 Logger myLogger("agentLog.log");
+
+// Holds no state, so its place in the order does not matter.
+MessageProcessing mp;

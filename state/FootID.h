@@ -1,0 +1,10 @@
+#ifndef FOOTID_H
+#define FOOTID_H
+
+enum FootID : int
+{
+    FID_LEFT = 0,  // "lf"
+    FID_RIGHT = 1  // "rf"
+};
+
+#endif

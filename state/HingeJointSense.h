@@ -1,0 +1,10 @@
+#ifndef HINGEJOINTSENSE_H
+#define HINGEJOINTSENSE_H
+
+// One hinge joint's perceived angle, in degrees as received.
+struct HingeJointSense
+{
+    float angle = 0;
+};
+
+#endif

@@ -1,0 +1,11 @@
+#ifndef UNIVERSALJOINTSENSE_H
+#define UNIVERSALJOINTSENSE_H
+
+// One universal joint's two angles, in degrees as received.
+struct UniversalJointSense
+{
+    float angle1 = 0;
+    float angle2 = 0;
+};
+
+#endif
