@@ -4,12 +4,14 @@
 #include "Logger.h"
 #include "Vector3.h"
 #include "MessageProcessing.h"
+#include "ParseMessage.h"
 
 namespace {
 const Vector3 UnknownPosition(-1000, -1000, -1000);
 }
 
 Agent agent;
+ParseMessage messageParser;
 Logger myLogger("agentLog.log");
 
 // Holds no state, so its place in the order does not matter.
