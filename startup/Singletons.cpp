@@ -3,6 +3,7 @@
 #include "Agent.h"
 #include "Logger.h"
 #include "Vector3.h"
+#include "WorldModel.h"
 #include "MessageProcessing.h"
 #include "ParseMessage.h"
 
@@ -12,6 +13,7 @@ const Vector3 UnknownPosition(-1000, -1000, -1000);
 
 Agent agent;
 ParseMessage messageParser;
+WorldModel wm;
 Logger myLogger("agentLog.log");
 
 // Holds no state, so its place in the order does not matter.

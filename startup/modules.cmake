@@ -1,0 +1,2 @@
+# Object modules among the executable's own sources.
+tarnwick_module(netbinding ${CMAKE_CURRENT_LIST_DIR}/Class_Network.cpp)

@@ -1,0 +1,50 @@
+#ifndef TARNWICK_WORLDMODELTESTACCESS_H
+#define TARNWICK_WORLDMODELTESTACCESS_H
+
+#include "WorldModel.h"
+
+// Reaches the world model's private state for tests that set up situations no
+// recorded message leads to. Add an accessor here when a test needs another member.
+class WorldModelTestAccess
+{
+public:
+    static Vector3& MyCoordinate(WorldModel& m) { return m.myCoordinate; }
+    static Vector3& BallCoordinate(WorldModel& m) { return m.ballCoordinate; }
+    static float& MyBodyToXAxisAngle(WorldModel& m) { return m.myBodyToXAxisAngle; }
+    static float& MyAngleToXCoordinate(WorldModel& m) { return m.myAngleToXCoordinate; }
+    static bool& CanDoLocalizationDirectly(WorldModel& m) { return m.canDoLocalizationDirectly; }
+    static float& CurrentServerTime(WorldModel& m) { return m.currentServerTime; }
+    static float& CurrentGameTime(WorldModel& m) { return m.currentGameTime; }
+    static float& FirstServerTime(WorldModel& m) { return m.firstServerTime; }
+    static TPlayMode& LastGameMode(WorldModel& m) { return m.lastGameMode; }
+    static int& MyNumber(WorldModel& m) { return m.myNumber; }
+    static std::map<VisionObject, float>& TimeStampMap(WorldModel& m) { return m.timeStampMap; }
+    static std::map<VisionObject, Vector3>& FlagGlobalCoordinate(WorldModel& m) { return m.flagGlobalCoordinate; }
+    static std::map<VisionObject, Vector3>& ObjectLocalCoordinate(WorldModel& m) { return m.objectLocalCoordinate; }
+    static std::map<std::string, VisionObject>& VisionObjectToPlayerMap(WorldModel& m)
+    {
+        return m.visionObjectToPlayerMap;
+    }
+    static std::map<VisionObject, VisionSense>& RememberedVisionMap(WorldModel& m) { return m.rememberedVisionMap; }
+    static std::map<VisionObject, PlayerVisionInfo>& RememberedTeammateMap(WorldModel& m)
+    {
+        return m.rememberedTeammateMap;
+    }
+    static std::map<VisionObject, PlayerVisionInfo>& RememberedOpponentMap(WorldModel& m)
+    {
+        return m.rememberedOpponentMap;
+    }
+    static std::map<VisionObject, VisionSense>& CornerFlagSenseMap(WorldModel& m) { return m.cornerFlagSenseMap; }
+    static std::map<VisionObject, VisionSense>& LocalizationVisionMap(WorldModel& m)
+    {
+        return m.localizationVisionMap;
+    }
+    static std::map<VisionObject, PlayerSayInfo>& PlayerSayInfoMap(WorldModel& m) { return m.playerSayInfoMap; }
+    static bool VanguardFallDown(const WorldModel& m) { return m.vanguardFallDown; }
+    static bool VanguardLostBall(const WorldModel& m) { return m.vanguardLostBall; }
+    static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
+    static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
+    static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+};
+
+#endif
