@@ -70,6 +70,16 @@ void Agent::SetDelayTime(const std::string& text)
     mDelayMs = delay;
 }
 
+std::string Agent::CreateAgent() const
+{
+    return "(scene rsg/agent/nao/nao.rsg)";
+}
+
+std::string Agent::CreateInitMessage() const
+{
+    return "(init (unum " + std::to_string(mPlayerID) + ")(teamname " + mTeamName + "))";
+}
+
 void Agent::NoteSentMessage(const std::string& text)
 {
     if (text.find("(beam ") != std::string::npos)

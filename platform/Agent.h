@@ -20,6 +20,17 @@ public:
     std::string GetTeamName() const { return mTeamName; }
     Vector3 GetBeamPos() const { return mBeamPos; }
 
+    // The first message to the server: the robot model to build.
+    std::string CreateAgent() const;
+    // Sent after the server's first message: uniform number and team name.
+    std::string CreateInitMessage() const;
+    // Plays the match: after the handshake one cycle per perceptor message,
+    // until the server goes away.
+    void Run();
+    // One cycle on one perceptor message; returns the effector text.
+    std::string RunCycle(const std::string& message);
+    void Done();
+
     // True once an effector message containing a beam command was sent.
     bool IsBeamed() const { return mBeamed; }
     void NoteSentMessage(const std::string& text);

@@ -1,0 +1,6 @@
+#include "RerorodirBehavior.h"
+
+std::string RerorodirBehavior::Think()
+{
+    return "";
+}

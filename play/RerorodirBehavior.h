@@ -1,0 +1,16 @@
+#ifndef RERORODIRBEHAVIOR_H
+#define RERORODIRBEHAVIOR_H
+
+#include <string>
+
+// The agent's behaviour: once per cycle it decides what to do and returns the
+// cycle's effector text.
+class RerorodirBehavior
+{
+public:
+    std::string Think();
+};
+
+extern RerorodirBehavior behavior;
+
+#endif
