@@ -111,7 +111,7 @@ bool GeneralWalk::IsChangeSwingLeg() { return changeSwingLeg; }
 void GeneralWalk::SetWalkingGaitParameter(const char* name, double value)
 {
     for (const GaitParameter& parameter : kGaitParameters) {
-        if (std::strcmp(name, parameter.name) != 0)
+        if (name == nullptr || std::strcmp(name, parameter.name) != 0)
             continue;
         if (AcceptsValue(parameter.setter, value))
             (this->*parameter.setter)(value);

@@ -6,7 +6,7 @@
 namespace {
 
 // A stride shorter than this counts as stepping in place.
-const float kNearlyZeroStride = 0.005f;
+const double kNearlyZeroStride = 0.005;
 // Target of both stride limits while slowing down or braking.
 const double kInPlaceDistance = -0.03;
 

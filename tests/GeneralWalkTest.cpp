@@ -66,9 +66,9 @@ TEST_F(GeneralWalkTest, StepCycleSetsTheTicksPerStep)
 
 TEST_F(GeneralWalkTest, UnknownParameterNameChangesNothing)
 {
-    for (const char* name : {"step_cycles", "Step_cycle", "step_cyclf", "stepcycle", ""}) {
-        EXPECT_EQ(SetParameter(name, 0.13), "can not find the corresponding gait parameter!\n") << name;
-        EXPECT_EQ(TicksToNextStep(), 5) << name;
+    for (const char* name : {"step_cycles", "Step_cycle", "step_cyclf", "stepcycle", "", (const char*)nullptr}) {
+        EXPECT_EQ(SetParameter(name, 0.13), "can not find the corresponding gait parameter!\n") << (name ? name : "null");
+        EXPECT_EQ(TicksToNextStep(), 5) << (name ? name : "null");
     }
 }
 
