@@ -193,11 +193,25 @@ void ParseMessage::ParseServerTime(const oxygen::Predicate& predicate)
 
 void ParseMessage::ParseGameState(const oxygen::Predicate& predicate)
 {
-    if (predicate.GetValue(predicate.begin(), "unum", myNumber))
-        gotUniformNumber = true;
+    ParseUniformNumber(predicate);
     ParseTeamIndex(predicate);
     ParseGameTime(predicate);
     ParsePlayMode(predicate);
+}
+
+// Later code indexes its tables with the uniform number, so only 0 (none,
+// as before any game state) or a number a player can have is taken.
+void ParseMessage::ParseUniformNumber(const oxygen::Predicate& predicate)
+{
+    int unum = 0;
+    if (!predicate.GetValue(predicate.begin(), "unum", unum))
+        return;
+    if (unum < 0 || unum > kMaxUniformNumber) {
+        std::cerr << "(ParseMessage) ignoring uniform number " << unum << std::endl;
+        return;
+    }
+    myNumber = unum;
+    gotUniformNumber = true;
 }
 
 void ParseMessage::ParseTeamIndex(const oxygen::Predicate& predicate)

@@ -80,6 +80,7 @@ public:
     // One parser per perceptor predicate.
     void ParseServerTime(const oxygen::Predicate& predicate);
     void ParseGameState(const oxygen::Predicate& predicate);
+    void ParseUniformNumber(const oxygen::Predicate& predicate);
     void ParseTeamIndex(const oxygen::Predicate& predicate);
     void ParseGameTime(const oxygen::Predicate& predicate);
     void ParsePlayMode(const oxygen::Predicate& predicate);

@@ -30,9 +30,10 @@ size_t LineCount(const std::string& text)
 class AgentLoopbackTest : public testing::Test
 {
 protected:
-    void StartAgent()
+    void StartAgent(bool logFileBlocked = false)
     {
-        process.reset(new AgentProcess({"--host=" + server.Address(), "--Unum=1", "--team=Alpha"}, true));
+        process.reset(
+            new AgentProcess({"--host=" + server.Address(), "--Unum=1", "--team=Alpha"}, true, logFileBlocked));
         ASSERT_TRUE(server.Accept(5000));
         std::string frame;
         ASSERT_TRUE(server.ReadFrame(frame));
@@ -64,6 +65,16 @@ TEST_F(AgentLoopbackTest, AnswersEveryRecordedMessageOnceThenEndsWithTheServer)
 {
     StartAgent();
     Replay(1, messages.size() - 1);
+    server.CloseClient();
+    EXPECT_EQ(process->Wait(5000), 0);
+    EXPECT_EQ(process->Stdout(), Greeting());
+    EXPECT_EQ(process->Stderr(), "(AgentConnection) the server closed the connection\n");
+}
+
+TEST_F(AgentLoopbackTest, PlaysWhenTheLogFileCannotBeCreated)
+{
+    StartAgent(true);
+    Replay(1, 30);
     server.CloseClient();
     EXPECT_EQ(process->Wait(5000), 0);
     EXPECT_EQ(process->Stdout(), Greeting());

@@ -11,18 +11,22 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 // The agent program started with the given options in a fresh working
-// directory (with or without the robot model), its output kept in files.
+// directory (with or without the robot model, optionally with a folder where
+// its log file would go), its output kept in files.
 class AgentProcess
 {
 public:
-    AgentProcess(const std::vector<std::string>& options, bool withRobotModel)
+    AgentProcess(const std::vector<std::string>& options, bool withRobotModel, bool logFileBlocked = false)
     {
         char folder[] = "/tmp/tarnwick-agent-XXXXXX";
         mFolder = mkdtemp(folder);
+        if (logFileBlocked)
+            mkdir((mFolder + "/agentLog.log").c_str(), 0755);
         if (withRobotModel) {
             std::ifstream model(TARNWICK_ROBOT_MODEL);
             std::ofstream(mFolder + "/nao.xml") << model.rdbuf();
@@ -42,6 +46,7 @@ public:
         }
         for (const char* file : {"/stdout", "/stderr", "/nao.xml", "/agentLog.log"})
             unlink((mFolder + file).c_str());
+        rmdir((mFolder + "/agentLog.log").c_str());
         rmdir(mFolder.c_str());
     }
 
