@@ -50,6 +50,17 @@ public:
     static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
     static int MyTeamScore(const WorldModel& m) { return m.myTeamScore; }
     static int OpponentTeamScore(const WorldModel& m) { return m.opponentTeamScore; }
+    static localizationOption MyLocalizationOption(const WorldModel& m) { return m.myLocalizationOption; }
+    static VisionObject LocalizationFlag1(const WorldModel& m) { return m.localizationFlag1; }
+    static VisionObject LocalizationFlag2(const WorldModel& m) { return m.localizationFlag2; }
+    static bool LocalizationFailed(const WorldModel& m) { return m.localizationFailed; }
+    static float& MyBodyToGroundAngle(WorldModel& m) { return m.myBodyToGroundAngle; }
+    static float& MyBodyRollAngle(WorldModel& m) { return m.myBodyRollAngle; }
+    static Vector3& Racc(WorldModel& m) { return m.racc; }
+    static Vector3& MyFieldNormal(WorldModel& m) { return m.myFieldNormal; }
+    static bool FallDownDetectedByACC(const WorldModel& m) { return m.fallDownDetectedByACC; }
+    static int AccRingCount(const WorldModel& m) { return m.accRingCount; }
+    static bool EstimatedFallDown(const WorldModel& m) { return m.estimatedFallDown; }
 };
 
 #endif
