@@ -23,6 +23,9 @@ constexpr float kUnloadedFeet = 18.0f;
 constexpr float kPressureAtEnd = 0.075f;
 constexpr float kPressureForward = 0.08f;
 constexpr float kPressureBackward = -0.075f;
+// The gravity direction's component along the torso's forward axis beyond
+// which the torso clearly leans (30 degrees from upright) to the front or back.
+constexpr double kClearLean = 0.5;
 // The body is at rest when the gyro average is slower than this (deg/s).
 constexpr double kRestingTurnRate = 30;
 
@@ -45,6 +48,18 @@ int FallDirectionFromCentresOfPressure(float left, float right)
     if (left >= 0 || right >= 0)
         return kFellForward;
     return kFellBackward;
+}
+
+// The torso's own lean, once clear, says where the robot goes down; the foot
+// averages lag behind a fall by up to 30 cycles, and a robot tipping over its
+// heels falls forward with its pressure still at the heels.
+int FallDirection(const Vector3& gravityInTorso, float leftPressure, float rightPressure)
+{
+    if (gravityInTorso.y() <= -kClearLean)
+        return kFellForward;
+    if (gravityInTorso.y() >= kClearLean)
+        return kFellBackward;
+    return FallDirectionFromCentresOfPressure(leftPressure, rightPressure);
 }
 
 } // namespace
@@ -102,7 +117,7 @@ bool WorldModel::IsFallingDown_test()
         myFallDirection = 0;
         return false;
     }
-    myFallDirection = FallDirectionFromCentresOfPressure(leftPressure, rightPressure);
+    myFallDirection = FallDirection(racc, leftPressure, rightPressure);
     return true;
 }
 

@@ -323,7 +323,11 @@ TEST_F(WorldModelUpdateTest, RecordedFrameIsRememberedWithTheClocksOfTheLastUpda
     }
     EXPECT_FLOAT_EQ(remembered.at(VO_BALL).distance, 1.88f);
 
+    // The position solved from this frame emptied the corner flags again; a
+    // second recording shows which sightings count as corners.
     const auto& corners = Access::CornerFlagSenseMap(*model);
+    EXPECT_TRUE(corners.empty());
+    model->RecordFlagSenseMsg();
     EXPECT_EQ(corners.size(), 2u);
     EXPECT_EQ(corners.count(VO_F1L), 1u);
     EXPECT_EQ(corners.count(VO_BALL), 0u);
@@ -344,6 +348,7 @@ TEST_F(WorldModelUpdateTest, OwnArmsAreNotRecordedAsATeammate)
     ASSERT_EQ(messageParser.teammateVisionMap.count(VO_TEAMMATE_1), 1u);
     EXPECT_TRUE(Access::RememberedTeammateMap(*model).empty());
     EXPECT_EQ(model->GetTimeStamp(VO_TEAMMATE_1), 0);
+    model->RecordFlagSenseMsg(); // the solved position emptied the corner flags
     EXPECT_EQ(Access::CornerFlagSenseMap(*model).count(VO_F2R), 1u);
 }
 

@@ -46,13 +46,22 @@ public:
     static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
     static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
     static float& MyDistanceToBall(WorldModel& m) { return m.myDistanceToBall; }
-    static TTeamIndex& MyTeamIndex(WorldModel& m) { return m.myTeamIndex; }
     static TPlayMode& CurrentGameMode(WorldModel& m) { return m.currentGameMode; }
     static int& VanguardNumber(WorldModel& m) { return m.vanguardNumber; }
     static int& MyTeamScore(WorldModel& m) { return m.myTeamScore; }
     static int& OpponentTeamScore(WorldModel& m) { return m.opponentTeamScore; }
     static int MyTeammateAmount(const WorldModel& m) { return m.myTeammateAmount; }
-    static Vector3& OpponentMiddleGoalCoordinate(WorldModel& m) { return m.opponentMiddleGoalCoordinate; }
+    static localizationOption MyLocalizationOption(const WorldModel& m) { return m.myLocalizationOption; }
+    static VisionObject LocalizationFlag1(const WorldModel& m) { return m.localizationFlag1; }
+    static VisionObject LocalizationFlag2(const WorldModel& m) { return m.localizationFlag2; }
+    static bool LocalizationFailed(const WorldModel& m) { return m.localizationFailed; }
+    static float& MyBodyToGroundAngle(WorldModel& m) { return m.myBodyToGroundAngle; }
+    static float& MyBodyRollAngle(WorldModel& m) { return m.myBodyRollAngle; }
+    static Vector3& Racc(WorldModel& m) { return m.racc; }
+    static Vector3& MyFieldNormal(WorldModel& m) { return m.myFieldNormal; }
+    static bool FallDownDetectedByACC(const WorldModel& m) { return m.fallDownDetectedByACC; }
+    static int AccRingCount(const WorldModel& m) { return m.accRingCount; }
+    static bool EstimatedFallDown(const WorldModel& m) { return m.estimatedFallDown; }
 };
 
 #endif

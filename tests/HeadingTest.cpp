@@ -1,0 +1,256 @@
+#include "PoseFixture.h"
+
+#include <cmath>
+#include <regex>
+
+namespace {
+
+const double kPi = std::acos(-1.0);
+
+// The rotation's angles carry the agent's pi of 3.141592: 90 degrees of turn
+// come out 0.00002 degrees short.
+const double kAngleTolerance = 1e-3;
+
+bool IsFinite(const Vector3& v)
+{
+    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
+}
+
+class HeadingTest : public PoseFixture
+{
+protected:
+    void Beam() { agent.NoteSentMessage("(beam -3 0 0)"); }
+
+    // Readings of a body tilted by degrees toward the torso axis (x or y),
+    // with the given sign: what the accelerometer shows at rest.
+    static std::string TiltedReading(char axis, double degrees)
+    {
+        const double lean = 9.81 * std::sin(degrees * kPi / 180);
+        const double up = 9.81 * std::cos(degrees * kPi / 180);
+        return axis == 'x' ? AccText(lean, 0, up) : AccText(0, lean, up);
+    }
+};
+
+TEST_F(HeadingTest, RotationWaitsUntilTheAgentIsBeamed)
+{
+    model->SetBeamSignal(true);
+    FeedCycles(50, GyrText(0, 0, 90));
+    EXPECT_EQ(model->GetMyAngleToXAxis(), 0);
+    EXPECT_TRUE(model->GetBeamSignal()) << "kept for the first update after the beam";
+
+    Beam();
+    FeedCycles(1, GyrText(0, 0, 90));
+    EXPECT_FALSE(model->GetBeamSignal());
+    EXPECT_NEAR(model->GetMyAngleToXAxis(), 1.8, kAngleTolerance);
+}
+
+TEST_F(HeadingTest, BeamSignalRestartsFromFacingTheOpponentGoal)
+{
+    Beam();
+    FeedCycles(25, GyrText(0, 0, 90));
+    EXPECT_NEAR(model->GetMyAngleToXAxis(), 45, kAngleTolerance);
+    model->SetBeamSignal(true);
+    FeedCycles(1, GyrText(0, 0, -90));
+    EXPECT_NEAR(model->GetMyAngleToXAxis(), -1.8, kAngleTolerance);
+    EXPECT_FALSE(model->GetBeamSignal());
+}
+
+TEST_F(HeadingTest, ConstantTurnRatesIntegrateIntoYawPitchAndRoll)
+{
+    const struct
+    {
+        const char* name;
+        double x, y, z; // degrees per second
+        int cycles;
+        double yaw, pitch, roll;
+    } cases[] = {
+        {"turning left", 0, 0, 90, 50, 90, 0, 0},
+        {"turning right", 0, 0, -90, 50, -90, 0, 0},
+        {"rolling about the torso's x axis", 90, 0, 0, 50, 0, 0, 90},
+        {"rolling the other way", -45, 0, 0, 50, 0, 0, -45},
+        // Pitch is read as the arcsine of R(2, 0), which is minus the sine of
+        // a turn about y.
+        {"turning about the torso's y axis", 0, 90, 0, 25, 0, -45, 0},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<WorldModel>();
+        Beam();
+        FeedCycles(c.cycles, GyrText(c.x, c.y, c.z));
+        EXPECT_NEAR(model->GetMyAngleToXAxis(), c.yaw, kAngleTolerance);
+        EXPECT_NEAR(model->GetMyBodyPitchAngle(), c.pitch, kAngleTolerance);
+        EXPECT_NEAR(model->GetMyBodyRollAngle(), c.roll, kAngleTolerance);
+    }
+    EXPECT_NEAR(model->GetMyBodyPrePitchAngle(), -43.2, kAngleTolerance) << "one cycle earlier";
+}
+
+TEST_F(HeadingTest, FirstAccelerometerReadingSeedsTheGravityDirection)
+{
+    FeedCycles(1, AccText(0, 0, 9.8));
+    ExpectVectorNear(model->GetRacc(), 0, 0, 1, 1e-9);
+    EXPECT_FLOAT_EQ(model->GetMyTorsoToXAxisInclinedAngle(), 90);
+    EXPECT_FLOAT_EQ(model->GetMyTorsoToYAxisInclinedAngle(), 90);
+    EXPECT_FLOAT_EQ(model->GetMyTorsoToXAxisProjectedAngle(), 0);
+    EXPECT_FLOAT_EQ(model->GetMyTorsoToYAxisProjectedAngle(), 0);
+}
+
+TEST_F(HeadingTest, ReadingWithoutAccelerationLeavesTheEstimateAlone)
+{
+    // The server's first message of a match carries an all-zero reading.
+    Feed(Recorded(kThreeAlpha, 1));
+    ExpectVectorNear(model->GetRacc(), 0, 0, 0, 0);
+    EXPECT_EQ(model->GetMyTorsoToXAxisInclinedAngle(), 0);
+    FeedCycles(1, AccText(0, 0, 9.8));
+    ExpectVectorNear(model->GetRacc(), 0, 0, 1, 1e-9);
+
+    // Later, a moment of free fall (zero reading) keeps the last estimate.
+    FeedCycles(1, TiltedReading('y', 20));
+    const Vector3 before = model->GetRacc();
+    FeedCycles(1, AccText(0, 0, 0));
+    ExpectVectorNear(model->GetRacc(), before.x(), before.y(), before.z(), 0);
+}
+
+TEST_F(HeadingTest, LeansKeepTheirSign)
+{
+    // The torso frame of the server: x to the right, y forward, z up.
+    const struct
+    {
+        char axis;
+        double degrees;
+    } leans[] = {{'x', 40}, {'x', -40}, {'y', 40}, {'y', -40}, {'y', -100}, {'x', 120}};
+    for (const auto& lean : leans)
+    {
+        SCOPED_TRACE(testing::Message() << lean.axis << " " << lean.degrees);
+        model = std::make_unique<WorldModel>();
+        FeedCycles(1, AccText(0, 0, 9.81));
+        FeedCycles(200, TiltedReading(lean.axis, lean.degrees));
+        const double s = std::sin(lean.degrees * kPi / 180);
+        const double c = std::cos(lean.degrees * kPi / 180);
+        const Vector3 racc = model->GetRacc();
+        ExpectVectorNear(racc, lean.axis == 'x' ? s : 0, lean.axis == 'y' ? s : 0, c, 0.01);
+        const float projected =
+            lean.axis == 'x' ? model->GetMyTorsoToXAxisProjectedAngle() : model->GetMyTorsoToYAxisProjectedAngle();
+        EXPECT_NEAR(projected, lean.degrees, 1);
+    }
+}
+
+TEST_F(HeadingTest, GyroscopeTurnsTheEstimateBetweenReadings)
+{
+    // One cycle at 50 degrees per second turns the gravity direction by one
+    // degree; the accelerometer, still reading upright, holds 1 part in 13.5.
+    Vector3 turned(12.5 * std::sin(kPi / 180), 0, 1 + 12.5 * std::cos(kPi / 180));
+    turned.normalizeCalculation();
+    const double lean = turned.x();
+    const struct
+    {
+        double gyroX;
+        double gyroY;
+        double rightward; // expected racc.x
+        double forward;   // expected racc.y
+    } cases[] = {{50, 0, 0, lean}, {-50, 0, 0, -lean}, {0, 50, lean, 0}, {0, -50, -lean, 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.gyroX << " " << c.gyroY);
+        model = std::make_unique<WorldModel>();
+        FeedCycles(1, AccText(0, 0, 9.81) + GyrText(c.gyroX, c.gyroY, 0));
+        FeedCycles(1, AccText(0, 0, 9.81) + GyrText(c.gyroX, c.gyroY, 0));
+        ExpectVectorNear(model->GetRacc(), c.rightward, c.forward, turned.z(), 1e-6);
+    }
+}
+
+TEST_F(HeadingTest, OverflowingReadingsLeaveEveryEstimateFinite)
+{
+    // 1e300 does not fit a float: the parser stores infinity.
+    Beam();
+    FeedCycles(3, AccText(0, 1, 9.8) + GyrText(10, 0, 20));
+    FeedCycles(3, AccText(1e300, -1e300, 1e300) + GyrText(1e300, -1e300, 1e300));
+    EXPECT_TRUE(IsFinite(model->GetRacc()));
+    EXPECT_NEAR(model->GetRacc().length(), 1, 1e-9);
+    EXPECT_TRUE(std::isfinite(model->GetMyAngleToXAxis()));
+    EXPECT_TRUE(std::isfinite(model->GetMyBodyPitchAngle()));
+    EXPECT_TRUE(std::isfinite(model->GetMyBodyRollAngle()));
+    EXPECT_TRUE(model->GetGlobalRotation().matrix().allFinite());
+}
+
+TEST_F(HeadingTest, AngleToBallMeanCountsUnwrittenSlotsAsZero)
+{
+    const std::string ballAt30 = HeadYawText(0) + "(See (B (pol 2 30 0)))";
+    FeedCycles(1, ballAt30);
+    EXPECT_FLOAT_EQ(model->GetMyAngleToBallMean(), 1.0f);
+    FeedCycles(29, ballAt30);
+    EXPECT_FLOAT_EQ(model->GetMyAngleToBallMean(), 30.0f);
+    FeedCycles(15, HeadYawText(0) + "(See (B (pol 2 -30 0)))");
+    EXPECT_NEAR(model->GetMyAngleToBallMean(), 0.0f, 1e-5);
+}
+
+// --- Recorded matches -------------------------------------------------------
+
+double TrueTorsoYaw(const std::string& message, double headYaw, bool& found)
+{
+    static const std::regex kMyOrien(R"(\(myorien (\S+)\))");
+    std::smatch match;
+    found = std::regex_search(message, match, kMyOrien);
+    return found ? std::stod(match[1]) - headYaw : 0;
+}
+
+TEST_F(HeadingTest, RecordedHeadScanLeavesTheTorsoHeadingStill)
+{
+    // three-alpha1 turns only its head for 14 s. The truth is the head's yaw
+    // minus the head joint: the beam left the torso 7.6 degrees off the x axis
+    // (the server's beam noise, which no sensor shows), and it then drifts by
+    // less than 0.3 degrees; the gyroscope's heading must drift as little.
+    Beam();
+    model->SetBeamSignal(true);
+    double firstTrueYaw = 0;
+    bool haveFirst = false;
+    int number = 0;
+    for (const std::string& message : ReadDataLines(kThreeAlpha))
+    {
+        Feed(message);
+        bool found = false;
+        const double trueYaw = TrueTorsoYaw(message, model->GetCurrentJointAngle(JID_HEAD_1), found);
+        if (++number < 20 || !found)
+            continue; // the robot lands and is beamed in the first messages
+        if (!haveFirst)
+        {
+            firstTrueYaw = trueYaw;
+            haveFirst = true;
+        }
+        EXPECT_NEAR(trueYaw - firstTrueYaw, 0, 0.3) << "message " << number;
+        EXPECT_NEAR(model->GetMyAngleToXAxis(), 0, 0.5) << "message " << number;
+    }
+    ASSERT_TRUE(haveFirst);
+}
+
+TEST_F(HeadingTest, RecordedFallsEndOnTheSideTheRobotLiesOn)
+{
+    // The gyroscope's roll about the torso's x axis and the accelerometer's
+    // tilt in the y-z plane tell the same story: forward falls end with the
+    // torso's forward axis pointing down (about -86 and -75 degrees), the
+    // backward fall with it pointing up.
+    const struct
+    {
+        const char* file;
+        double forwardComponent; // of the gravity direction in the torso frame
+        double roll;
+    } falls[] = {
+        {kFallenAlpha, -1.0, -86},
+        {"fall-forward-alpha1.txt", -0.96, -75},
+        {"fall-backward-alpha1.txt", 1.0, 91},
+    };
+    for (const auto& fall : falls)
+    {
+        SCOPED_TRACE(fall.file);
+        model = std::make_unique<WorldModel>();
+        Beam();
+        model->SetBeamSignal(true);
+        for (const std::string& message : ReadDataLines(fall.file))
+            Feed(message);
+        EXPECT_NEAR(model->GetRacc().y(), fall.forwardComponent, 0.05);
+        EXPECT_NEAR(model->GetMyBodyRollAngle(), fall.roll, 5);
+        EXPECT_NEAR(model->GetMyTorsoToYAxisProjectedAngle(), model->GetMyBodyRollAngle(), 10);
+    }
+}
+
+} // namespace
