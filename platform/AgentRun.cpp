@@ -2,6 +2,7 @@
 // into the programs that define them, not into the platform library.
 #include "Agent.h"
 #include "AgentConnection.h"
+#include "Formation.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
@@ -26,6 +27,7 @@ std::string Agent::RunCycle(const std::string& message)
 {
     messageParser.ParseMsg(message);
     wm.UpdateWorldModel();
+    mFormation.UpdateFormation();
     return behavior.Think();
 }
 

@@ -2,11 +2,13 @@
 // destroyed in reverse order after it. Tests and benchmarks compile this file too.
 #include "Agent.h"
 #include "AgentConnection.h"
+#include "Formation.h"
 #include "LinearInvertedPendulum.h"
 #include "Logger.h"
 #include "MessageProcessing.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
+#include "Say.h"
 #include "Vector3.h"
 #include "WorldModel.h"
 
@@ -21,6 +23,8 @@ ParseMessage messageParser;
 WorldModel wm;
 Logger myLogger("agentLog.log");
 LinearInvertedPendulum mLIPM;
+Formation mFormation;
+Say say;
 
 // Holds no state, so its place in the order does not matter.
 MessageProcessing mp;

@@ -9,6 +9,7 @@
 #include "Player.h"
 #include "PlayerSayInfo.h"
 #include "PlayerVisionInfo.h"
+#include "Role.h"
 #include "TPlayMode.h"
 #include "TTeamIndex.h"
 #include "Vector3.h"
@@ -305,6 +306,11 @@ public:
     bool WhetherFaceToOpponentGoal() const;
 
     // Ball model
+    void UpdateBallCoordinate();
+    void UpdateBallCoordinateByHeardMsg();
+    void UpdateBallVelocityArray();
+    void UpdateMyDistanceToBall();
+    bool DetectShoot() const;
 
     // Ball freshness and the ball-behind history
     bool IsBallPosStillValid() const;
@@ -312,6 +318,21 @@ public:
     void UpdateBallXPosLessThanMineArray();
 
     // Player memories and world objects
+    static constexpr int maxUniformNumber = 11;
+    // A teammate's report counts while it is younger than this (seconds).
+    static constexpr double teammateReportMaxAge = 1.5;
+    static VisionObject TeammateObject(int unum) { return static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1); }
+    static VisionObject OpponentObject(int unum) { return static_cast<VisionObject>(VO_OPPONENT_1 + unum - 1); }
+    void UpdateMyTeamScore();
+    void UpdateOpponentTeamScore();
+    void UpdatePlayerInformation();
+    void UpdateMyTeammateInformation();
+    void UpdateOpponentTeamPlayerInformation();
+    void UpdateWorldObject();
+    VisionSense TransformToTorsoReferenceFrame(VisionSense s) const;
+    // Any number outside 0..11 answers (0, 0, 0).
+    Vector3 GetMyTeammatePos(int unum) const;
+    void ClearPlayerInformation();
 
     // Field regions and player lists
     bool IsMyselfInMyOwnPenaltyArea() const;
@@ -327,6 +348,42 @@ public:
     void GeyMyOpponentPlayerVector(std::vector<Player>& v) const;
 
     // Heard messages and text codec
+    void UpdateMyHeardMessage();
+    void UpdateMyTeamRoles();
+    void UpdateMsgFromTeammate(PlayerSayInfo& info);
+    bool EvaluateMyRoleByHeardMsgFromMate(Role r, Vector3 target) const;
+    bool ThereIsTeammateActAs(Role r) const;
+    bool MsgWasFromGoalkeeper(std::string code);
+    int GetNumOfTeammateInMyPenaltyAreaSaidByGoalie() const;
+    int GetGoalieAssistantNum() const;
+    int GetTheNumOfTeammateWhoIsClosestToMe() const;
+    void GetRole(std::string& code, Role& role, bool& fallDown) const;
+    bool ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info) const;
+    bool ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info) const;
+    bool ExtractCoordinateFromString(std::string s, Vector3& v) const;
+    float ConvertHeardStrToFloat(std::string s, int decimals) const;
+    bool AssertStringPointer(int i, std::string s) const;
+    std::string GetEncapsulatedWords(std::string words) const;
+    std::string GetEncapsulatedLogicalWords(std::string words) const;
+    std::string GetEncapsulatedNumericalWords() const;
+    std::string EraseDecimalPoint(float v, int n) const;
+    unsigned char XOR(std::string s) const;
+    bool XORCheck(std::string s) const;
+    int ConvertStrToInt(std::string s) const;
+    float ConvertStrToFloat(std::string s) const;
+
+private:
+    // Field position of a camera sighting: the head yaw is added to its
+    // horizontal angle (so the sighting is left in the torso frame), then it is
+    // turned by the global rotation and placed at the own position, z = 0.
+    Vector3 FieldPositionOfSighting(VisionSense& sighting) const;
+    void RestartBallHistory();
+    void StampPlayerSlot(Player& slot, VisionObject object, float time);
+    void CopyPlayerToWorldObject(const Player& slot, VisionObject object, bool inView);
+    // The last vision report placed the ball from the agent's own sighting.
+    bool ballTrackedByVision = false;
+
+public:
 
     // Ring sizes
     static constexpr int gyrRingSize = 30;

@@ -30,8 +30,15 @@ void WorldModel::UpdateWorldState()
     UpdateGameMode();
     UpdateGameTime();
     UpdateServerTime();
+    UpdateMyTeamScore();
+    UpdateOpponentTeamScore();
+    UpdateMyHeardMessage();
     Localization();
     UpdateGlobalRotation();
+    UpdateBallCoordinate();
+    UpdateMyDistanceToBall();
+    UpdatePlayerInformation();
+    UpdateWorldObject();
     UpdateBallXPosLessThanMineArray();
     UpdateMyBodyToXAxisAngle();
     UpdateMyBodyToGroundAngle();
@@ -40,6 +47,7 @@ void WorldModel::UpdateWorldState()
     UpdateMyAngleToBallMean();
     UpdateLastCyclesAverageGYR();
     UpdateLastCyclesAverageFRP();
+    UpdateMyTeamRoles();
     UpdateVanguard();
     DetectFallDownByACC();
 }

@@ -45,12 +45,17 @@ public:
     static Player* MyTeammate(WorldModel& m) { return m.myTeammate; }
     static Player* MyOpponent(WorldModel& m) { return m.myOpponent; }
     static const WorldObject* Objects(const WorldModel& m) { return m.worldObject; }
+    static Eigen::Transform<double, 3, Eigen::Affine>& GlobalRotation(WorldModel& m) { return m.globalRotation; }
+    static Vector3& BallCoordinateBefore(WorldModel& m) { return m.ballCoordinateBefore; }
+    static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
     static float& MyDistanceToBall(WorldModel& m) { return m.myDistanceToBall; }
+    static TTeamIndex& MyTeamIndex(WorldModel& m) { return m.myTeamIndex; }
     static TPlayMode& CurrentGameMode(WorldModel& m) { return m.currentGameMode; }
     static int& VanguardNumber(WorldModel& m) { return m.vanguardNumber; }
     static int& MyTeamScore(WorldModel& m) { return m.myTeamScore; }
     static int& OpponentTeamScore(WorldModel& m) { return m.opponentTeamScore; }
     static int MyTeammateAmount(const WorldModel& m) { return m.myTeammateAmount; }
+    static Vector3& OpponentMiddleGoalCoordinate(WorldModel& m) { return m.opponentMiddleGoalCoordinate; }
     static localizationOption MyLocalizationOption(const WorldModel& m) { return m.myLocalizationOption; }
     static VisionObject LocalizationFlag1(const WorldModel& m) { return m.localizationFlag1; }
     static VisionObject LocalizationFlag2(const WorldModel& m) { return m.localizationFlag2; }

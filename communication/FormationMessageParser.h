@@ -1,0 +1,27 @@
+#ifndef TARNWICK_FORMATIONMESSAGEPARSER_H
+#define TARNWICK_FORMATIONMESSAGEPARSER_H
+
+#include <cstddef>
+#include <string>
+#include "SayMessageParser.h"
+#include "Role.h"
+
+// The roles of teammates 2..11. No frame carries this piece.
+class FormationMessageParser : public SayMessageParser
+{
+public:
+    static constexpr char sheader() { return 'f'; }
+    static constexpr std::size_t slength() { return 10; }
+
+    char header() const override { return sheader(); }
+    int parse(const char* s) override;
+
+    std::string getFormationCode() const { return formationCode; }
+
+private:
+    Role roles[12] = {ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL,
+                      ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL};
+    std::string formationCode;
+};
+
+#endif
