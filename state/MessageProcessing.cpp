@@ -1,6 +1,7 @@
 #include "MessageProcessing.h"
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace {
@@ -12,11 +13,18 @@ std::string MessageProcessing::HingeJointCommand(const char* effectorName, float
     // A value that is not finite would make the server drop the whole message.
     if (!std::isfinite(radians))
         radians = 0;
-    std::ostringstream value;
-    value << radians;
-    std::ostringstream command;
-    command << "(" << effectorName << " " << InterceptData(value.str(), 3) << ")";
-    return command.str();
+    // "%g" writes what a default text stream writes (six significant digits),
+    // without building two streams for each of the 22 joints of a cycle.
+    char value[32];
+    const int length = std::snprintf(value, sizeof(value), "%g", static_cast<double>(radians));
+    std::string command;
+    command.reserve(static_cast<size_t>(length) + 8);
+    command += '(';
+    command += effectorName;
+    command += ' ';
+    command += InterceptData(std::string(value, static_cast<size_t>(length)), 3);
+    command += ')';
+    return command;
 }
 
 std::string MessageProcessing::HJHead_1Rad(float value) { return HingeJointCommand("he1", value); }

@@ -239,6 +239,22 @@ TEST_F(LocalisationTest, OneGoalPostWithoutALineFailsLikeNoLandmark)
     EXPECT_NEAR(model->GetLoczlizationDT(), 0.02f, 1e-6);
 }
 
+TEST_F(LocalisationTest, DistancesOutOfRangeNeverBecomeAPosition)
+{
+    // Whatever the reader makes of these numbers, the position stays finite.
+    for (const char* distance : {"nan", "inf", "1e300", "-1e300"})
+    {
+        SCOPED_TRACE(distance);
+        model = std::make_unique<WorldModel>();
+        See({10, 3, 0, 0}, true, {VO_F1R, VO_F2R});
+        Feed(TimeText(1.02) + SideText("left") + "(See (F1R (pol " + distance + " 20 0)) (F2R (pol 10 -20 0)))");
+        EXPECT_TRUE(std::isfinite(model->GetMyCoordinate().x()));
+        EXPECT_TRUE(std::isfinite(model->GetMyCoordinate().y()));
+        if (!model->CanDoLocalizationDirectly())
+            ExpectVectorNear(model->GetMyCoordinate(), 10, 3, 0, 1e-3);
+    }
+}
+
 TEST_F(LocalisationTest, LineWithEqualEndPointXNeverPassesThroughAPoint)
 {
     // Both end points 5 m away at +-30 degrees: the same local x. The point
