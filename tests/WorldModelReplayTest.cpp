@@ -74,10 +74,10 @@ protected:
     // agent localised and sees the ball, the horizontal distance between the
     // placed ball and the true one. With trueHeading the gyro rotation is set to
     // the true torso yaw first (true head yaw minus the head-yaw joint).
-    std::vector<double> BallErrors(bool trueHeading)
+    std::vector<double> BallErrors(const char* recording, bool trueHeading)
     {
         std::vector<double> errors;
-        for (const std::string& message : ReadDataLines(kThreeAlpha))
+        for (const std::string& message : ReadDataLines(recording))
         {
             double headYaw = 0;
             const bool vision = TrueValue(message, "myorien", &headYaw, 1);
@@ -103,7 +103,7 @@ protected:
 
 TEST_F(WorldModelReplayTest, BallLiesNearTheTrueBall)
 {
-    const ErrorSummary summary = Summarise(BallErrors(false));
+    const ErrorSummary summary = Summarise(BallErrors(kThreeAlpha, false));
     std::printf("ball error over %zu vision messages: median %.3f m, worst %.3f m\n", summary.count, summary.median,
                 summary.worst);
     ASSERT_GT(summary.count, 100u);
@@ -116,17 +116,39 @@ TEST_F(WorldModelReplayTest, BallLiesNearTheTrueBall)
     EXPECT_LT(summary.worst, 1.6);
 }
 
+struct TrueHeadingCase
+{
+    const char* recording;
+    const char* team;
+    double medianBound;
+    double worstBound;
+};
+
 TEST_F(WorldModelReplayTest, BallLiesOnTheTrueBallWithTheTrueHeading)
 {
-    const ErrorSummary summary = Summarise(BallErrors(true));
-    std::printf("ball error with the true heading over %zu vision messages: median %.3f m, worst %.3f m\n",
-                summary.count, summary.median, summary.worst);
-    ASSERT_GT(summary.count, 100u);
-    // What remains is the own position: from this spot the two-flag
-    // localisation is off sideways by up to 0.45 m, which the ball inherits
-    // (measured median 0.05, worst 0.46).
-    EXPECT_LT(summary.median, 0.1);
-    EXPECT_LT(summary.worst, 0.5);
+    // What remains is the own position. In the three-player match the agent
+    // stands where the two-flag localisation is off sideways by up to 0.45 m,
+    // which the ball inherits (measured median 0.05, worst 0.46). The placed
+    // recordings put the agent of either side at spots all over the field,
+    // turned every way, up to 13 m from the ball (measured medians 0.03,
+    // worst 0.16 and 0.11).
+    const TrueHeadingCase cases[] = {
+        {kThreeAlpha, "Alpha", 0.1, 0.5},
+        {"placed-alpha1.txt", "Alpha", 0.1, 0.3},
+        {"placed-beta1.txt", "Beta", 0.1, 0.3},
+    };
+    for (const TrueHeadingCase& c : cases)
+    {
+        SCOPED_TRACE(c.recording);
+        model = std::make_unique<WorldModel>();
+        agent.SetTeamName(c.team);
+        const ErrorSummary summary = Summarise(BallErrors(c.recording, true));
+        std::printf("%s: ball error with the true heading over %zu vision messages: median %.3f m, worst %.3f m\n",
+                    c.recording, summary.count, summary.median, summary.worst);
+        ASSERT_GT(summary.count, 30u);
+        EXPECT_LT(summary.median, c.medianBound);
+        EXPECT_LT(summary.worst, c.worstBound);
+    }
 }
 
 TEST_F(WorldModelReplayTest, PlayersLandInTheirOwnMemoriesAndNeverInMine)
