@@ -8,6 +8,7 @@
 #include "MessageProcessing.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
+#include "Say.h"
 #include "Vector3.h"
 #include "WorldModel.h"
 
@@ -23,6 +24,7 @@ WorldModel wm;
 Logger myLogger("agentLog.log");
 LinearInvertedPendulum mLIPM;
 Formation mFormation;
+Say say;
 
 // Holds no state, so its place in the order does not matter.
 MessageProcessing mp;

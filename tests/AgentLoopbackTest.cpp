@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ std::string Greeting()
     testing::internal::CaptureStdout();
     PrintGreeting();
     return testing::internal::GetCapturedStdout();
+}
+
+// The recorded teammates talk plain text, not team frames: the hearing
+// reports each such text. What remains must be the agent's own lines.
+std::string WithoutTeamTalkReports(const std::string& text)
+{
+    static const std::regex report("communication/say:[0-9]+ \\*\\*\\*ERROR\\*\\*\\* ParseHearMessage: XOR check\\. \n");
+    return std::regex_replace(text, report, "");
 }
 
 size_t LineCount(const std::string& text)
@@ -68,7 +77,7 @@ TEST_F(AgentLoopbackTest, AnswersEveryRecordedMessageOnceThenEndsWithTheServer)
     server.CloseClient();
     EXPECT_EQ(process->Wait(5000), 0);
     EXPECT_EQ(process->Stdout(), Greeting());
-    EXPECT_EQ(process->Stderr(), "(AgentConnection) the server closed the connection\n");
+    EXPECT_EQ(WithoutTeamTalkReports(process->Stderr()), "(AgentConnection) the server closed the connection\n");
 }
 
 TEST_F(AgentLoopbackTest, PlaysWhenTheLogFileCannotBeCreated)
@@ -78,7 +87,7 @@ TEST_F(AgentLoopbackTest, PlaysWhenTheLogFileCannotBeCreated)
     server.CloseClient();
     EXPECT_EQ(process->Wait(5000), 0);
     EXPECT_EQ(process->Stdout(), Greeting());
-    EXPECT_EQ(process->Stderr(), "(AgentConnection) the server closed the connection\n");
+    EXPECT_EQ(WithoutTeamTalkReports(process->Stderr()), "(AgentConnection) the server closed the connection\n");
 }
 
 TEST_F(AgentLoopbackTest, MessagesSentAheadAreAnsweredInTurn)
