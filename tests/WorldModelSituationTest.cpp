@@ -1,4 +1,5 @@
 #include "SituationFixture.h"
+#include "Say.h"
 
 #include <cmath>
 
@@ -317,4 +318,53 @@ TEST_F(WorldModelSituationTest, VanguardEvaluationYieldsToATeammateAtTheBallWhen
     EXPECT_FALSE(model->EvaluateIfICanBeVanguard());
     SetMe(Vector3(0, 0, 0), 0);
     EXPECT_TRUE(model->EvaluateIfICanBeVanguard());
+}
+
+// --- Opponents at the ball, said by teammates --------------------------------
+
+class WorldModelHeardSituationTest : public SituationFixture
+{
+protected:
+    void TearDown() override
+    {
+        say.InitAudioMemory();
+        SituationFixture::TearDown();
+    }
+
+    // Teammate unum said, age seconds ago, that an opponent is at the ball.
+    static void Said(int unum, double age, double now)
+    {
+        Say::AudioMemory& memory = say.audioMemory[unum];
+        memory.unum = unum;
+        memory.saidTime = now - age;
+        memory.fallDown = false;
+        memory.canSeeBall = true;
+        memory.opponentCloseToBall = true;
+    }
+};
+
+TEST_F(WorldModelHeardSituationTest, FreshReportOfAnUprightTeammateSeeingTheBall)
+{
+    FeedFrame("");
+    say.InitAudioMemory();
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate());
+
+    const double now = model->GetCurrentServerTime();
+    Said(4, 1.4, now);
+    EXPECT_TRUE(model->IsThereAnyOpponentCloseToBallSaidByTeammate());
+    Said(4, 1.5, now);
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate()) << "1.5 s old";
+
+    Said(4, 0.1, now);
+    say.audioMemory[4].fallDown = true;
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate()) << "teammate lies fallen";
+    Said(4, 0.1, now);
+    say.audioMemory[4].canSeeBall = false;
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate()) << "teammate does not see the ball";
+    Said(4, 0.1, now);
+    say.audioMemory[4].opponentCloseToBall = false;
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate()) << "no opponent marked";
+    Said(4, 0.1, now);
+    say.audioMemory[4].unum = 0;
+    EXPECT_FALSE(model->IsThereAnyOpponentCloseToBallSaidByTeammate()) << "nothing accepted from the sender";
 }

@@ -48,8 +48,6 @@ public:
     static Eigen::Transform<double, 3, Eigen::Affine>& GlobalRotation(WorldModel& m) { return m.globalRotation; }
     static Vector3& BallCoordinateBefore(WorldModel& m) { return m.ballCoordinateBefore; }
     static Vector3* BallVelocity(WorldModel& m) { return m.ballVelocity; }
-    static int MyTeamScore(const WorldModel& m) { return m.myTeamScore; }
-    static int OpponentTeamScore(const WorldModel& m) { return m.opponentTeamScore; }
     static float& MyDistanceToBall(WorldModel& m) { return m.myDistanceToBall; }
     static TTeamIndex& MyTeamIndex(WorldModel& m) { return m.myTeamIndex; }
     static TPlayMode& CurrentGameMode(WorldModel& m) { return m.currentGameMode; }

@@ -34,6 +34,50 @@ void CheckModel(const WorldModel& model)
     Require(Finite(model.GetMyCoordinate()) && Finite(model.GetBallCoordinate()));
 }
 
+bool SideStepCode(int code)
+{
+    return code == 0 || code == 1 || code == 4;
+}
+
+// The situation, attack and obstacle queries read the frame directly; none of
+// them may fail on it.
+void AskQueries(WorldModel& model)
+{
+    int index = 0;
+    float distance = 0;
+    model.GetMyDistanceToBallSortedIndex(index);
+    model.GetMyDistanceToBallSortedIndexByMomeriedData(index);
+    model.GetGoalieToBallDistance(distance);
+    model.GetVanguardToBallDistance(distance);
+    Require(model.GetTheMinDistanceToBallTeammateNum() >= 0);
+    Require(model.GetIndexOfTheMostCloseToBallOfMyTeammate() <= 31);
+    Require(model.GetNumOfTeammateInMyPenaltyArea() <= 11 && model.GetNumOfTeammateInOppPenaltyArea() <= 11);
+    model.GetNumOfTeammateInBallCircle(1.0f);
+    model.IsThereAnyOpponentCloseToBall(1.0f);
+    model.IsThereAnyOpponentCloseToMe(1.0f);
+    model.IsThereAnyOpponentMeansToMoveBallToOurGoal();
+    model.MyMatesWhoCloserToBallAreBehindBall();
+    model.DoesVanguardCanHandleBall();
+    model.EvaluateIfICanBeVanguard();
+    model.CanIdoDefendingMotion();
+    model.IsOppBlockingMyBall();
+    model.CanAttackOppGoalByAttackZone();
+    model.CanAttackOppGoalWithLessFreedom();
+    model.CanPassBallToFront();
+    model.CanPassBallToRight();
+    model.CanPassBallToLeft();
+    model.GetGoalieDefendingFlag();
+    model.GetDisBetweenFlags(VO_F1L, VO_G2R);
+    Require(std::isfinite(model.GetMyAngleToXCoordinate()));
+    Require(SideStepCode(model.GetAdjustToFrontOfGoalDirection()) && SideStepCode(model.GetAdjustToGoalDirection())
+            && SideStepCode(model.GetAdjustToRightAheadOfGoalDirection())
+            && SideStepCode(model.GetMoveDirectionForAttack()));
+    Vector3 target = model.GetBallCoordinate();
+    Vector3 obstacle;
+    model.GetPosForAvoidObstacleWhileHeadingTo(target, obstacle);
+    Require(Finite(target));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -51,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     messageParser.ParseMsg(std::string(reinterpret_cast<const char*>(data), size));
     wm.UpdateWorldModel();
     CheckModel(wm);
+    AskQueries(wm);
     sink.str("");
     return 0;
 }
