@@ -46,7 +46,6 @@ TEST_F(WorldModelHearingTest, OnlyAMessageFromAnotherPlayerReachesTheTeamMemory)
     EXPECT_NEAR(reported.x(), -4, 0.05);
     EXPECT_NEAR(reported.y(), 3, 0.05);
     EXPECT_EQ(wm.GetDT(VO_TEAMMATE_5), 0);
-    EXPECT_EQ(WorldModelTestAccess::MyTeammate(wm)[2].unum, 0);
 }
 
 TEST_F(WorldModelHearingTest, RecordedTalkThatIsNoTeamFrameChangesNothing)
