@@ -1,18 +1,16 @@
 #include "SayFixture.h"
 
-#include <functional>
 #include <random>
 #include <cmath>
 
 #include "SignatureMessageParser.h"
-#include "TestData.h"
 
 namespace {
 
 const char* const kSay = "communication/say";
 
 // The pieces of one frame as a teammate would send them.
-struct FrameSpec
+struct TeammateFrame
 {
     std::string signature = SignatureMessageParser::signature;
     double time = 12.04;
@@ -27,7 +25,7 @@ struct FrameSpec
 class SayHearTest : public SayFixture
 {
 protected:
-    static std::string Build(const FrameSpec& f)
+    static std::string Build(const TeammateFrame& f)
     {
         std::string frame = f.signature + Time3(f.time) + Pos3(f.ball.x(), f.ball.y()) + f.unum +
                             AudioCodec::getHexChar(f.state) + AudioCodec::getHexChar(f.role) +
@@ -76,7 +74,7 @@ TEST_F(SayHearTest, EverySlotStartsEmpty)
 TEST_F(SayHearTest, FrameHeardTwoCyclesLaterFillsTheSendersSlot)
 {
     Become(2, "left", 12.08);
-    EXPECT_EQ(Hear(Build(FrameSpec())), "");
+    EXPECT_EQ(Hear(Build(TeammateFrame())), "");
     EXPECT_EQ(say.GetAgentUnum(5), 5);
     EXPECT_NEAR(say.GetSaidTime(5), 12.04, 1e-9);
     EXPECT_NEAR(say.GetBallPosFromAgent(5).x(), 1.5, 1e-9);
@@ -109,22 +107,22 @@ TEST_F(SayHearTest, FramesThatAreNotBelievedAreDroppedSilently)
         const char* name;
         const char* side;
         double now;
-        FrameSpec frame;
+        TeammateFrame frame;
     };
-    FrameSpec old;
+    TeammateFrame old;
     old.time = 12.00;
-    FrameSpec right;
+    TeammateFrame right;
     right.state = 12;
-    FrameSpec ahead;
+    TeammateFrame ahead;
     ahead.time = 12.12;
-    FrameSpec nobody, twelve, notADigit;
+    TeammateFrame nobody, twelve, notADigit;
     nobody.unum = '0';
     twelve.unum = 'c';
     notADigit.unum = '#';
     const Case cases[] = {
         {"0.08 s old", "left", 12.08, old},
         {"other side", "left", 12.08, right},
-        {"no side yet", "none", 12.08, FrameSpec()},
+        {"no side yet", "none", 12.08, TeammateFrame()},
         {"two cycles ahead", "left", 12.08, ahead},
         {"sender 0", "left", 12.08, nobody},
         {"sender 12", "left", 12.08, twelve},
@@ -144,7 +142,7 @@ TEST_F(SayHearTest, FramesUpToThreeCyclesOldOrOneAheadAreBelieved)
         for (double base : {12.0, 12.02, 601.5, 9999.98})
         {
             say.InitAudioMemory();
-            FrameSpec frame;
+            TeammateFrame frame;
             frame.time = base;
             Become(2, "left", base + cycles * 0.02);
             Hear(Build(frame));
@@ -154,7 +152,7 @@ TEST_F(SayHearTest, FramesUpToThreeCyclesOldOrOneAheadAreBelieved)
 
 TEST_F(SayHearTest, TheRightSideHearsItsOwnTeam)
 {
-    FrameSpec frame;
+    TeammateFrame frame;
     frame.state = 8 + 4;
     Become(2, "right", 12.08);
     Hear(Build(frame));
@@ -164,7 +162,7 @@ TEST_F(SayHearTest, TheRightSideHearsItsOwnTeam)
 TEST_F(SayHearTest, EachCheckFailureWritesItsLinesAndKeepsTheMemory)
 {
     Become(2, "left", 12.08);
-    const std::string good = Build(FrameSpec());
+    const std::string good = Build(TeammateFrame());
 
     const std::string nineteen = good.substr(0, 19);
     EXPECT_TRUE(IsReportLine(Hear(nineteen), kSay,
@@ -217,13 +215,13 @@ TEST_F(SayHearTest, EachCheckFailureWritesItsLinesAndKeepsTheMemory)
 TEST_F(SayHearTest, LaterFramesOverwriteButNeverClearRoleVotes)
 {
     Become(2, "left", 12.08);
-    FrameSpec first;
+    TeammateFrame first;
     first.attackers = "234000";
     first.signature = SignatureMessageParser::withMsgSignature;
     Hear(Build(first));
     EXPECT_TRUE(say.ThereIsOpponentCloseToBall(5));
 
-    FrameSpec second;
+    TeammateFrame second;
     second.attackers = "660000"; // two roles for one number: the later one wins
     second.state = 2 + 4;        // fallen, sees the ball, right bit clear -> other side
     Hear(Build(second));
@@ -243,7 +241,7 @@ TEST_F(SayHearTest, LaterFramesOverwriteButNeverClearRoleVotes)
 TEST_F(SayHearTest, ReadersOutsideTheTeamAnswerAnEmptySlot)
 {
     Become(2, "left", 12.08);
-    Hear(Build(FrameSpec()));
+    Hear(Build(TeammateFrame()));
     for (int i : {-1, 0, 12, 1000})
     {
         EXPECT_EQ(say.GetAgentUnum(i), 0) << i;
@@ -287,7 +285,7 @@ TEST_F(SayHearTest, DumpsOfTheHeardFrameAndTheMemory)
               "--------------------- audio memory ---------------------\n"
               "--------------------------------------------------------\n");
 
-    FrameSpec frame;
+    TeammateFrame frame;
     frame.pos = Vector3(-4.5, 3.25, 0);
     frame.ball = Vector3(1.5, -2.25, 0);
     frame.attackers = "500000";
