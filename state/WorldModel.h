@@ -517,6 +517,7 @@ private:
     bool ThereIsTeammateBesideMe(Side side) const;
     int GetNumOfOpponentBesideMe(Side side) const;
     bool CanPassBallToSide(Side side) const;
+    // Each takes the answer so far and returns it, opened or closed by its test.
     bool AttackOpenByPostBlocks(bool result) const;
     bool AttackOpenByBothPosts(bool result) const;
     bool AttackOpenByOnePost(bool result) const;

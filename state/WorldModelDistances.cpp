@@ -3,8 +3,6 @@
 // and the vanguard's distance to the ball.
 #include "WorldModel.h"
 
-#include "ParseMessage.h"
-
 #include <algorithm>
 #include <iterator>
 
@@ -68,7 +66,7 @@ int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float r
     int count = 0;
     for (int unum = 1; unum <= 11; ++unum)
     {
-        const VisionObject object = static_cast<VisionObject>(VO_BALL + unum);
+        const VisionObject object = TeammateObject(unum);
         if (unum == GetMyNumber() || GetDT(object) > maxAge)
             continue;
         if (useSlots && myTeammate[unum].unum != 0 && InMyPenaltyArea(myTeammate[unum].pos))

@@ -92,7 +92,7 @@ float WorldModel::DistanceToBallOfSighting(float distance, float angle, float ba
 bool WorldModel::TeammateSlotIsFresh(int unum, float maxAge) const
 {
     return unum != GetMyNumber() && myTeammate[unum].unum != 0
-           && GetDT(static_cast<VisionObject>(VO_BALL + unum)) <= maxAge;
+           && GetDT(TeammateObject(unum)) <= maxAge;
 }
 
 bool WorldModel::OpponentSlotIsFresh(const Player& slot) const
@@ -105,7 +105,7 @@ const PlayerSayInfo* WorldModel::FreshReportOf(int unum) const
 {
     if (unum == GetMyNumber())
         return nullptr;
-    const auto report = playerSayInfoMap.find(static_cast<VisionObject>(VO_BALL + unum));
+    const auto report = playerSayInfoMap.find(TeammateObject(unum));
     if (report == playerSayInfoMap.end() || GetCurrentGameTime() - report->second.time > 0.2f)
         return nullptr;
     return &report->second;

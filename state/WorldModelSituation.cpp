@@ -214,7 +214,7 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
     bool anyTeammate = false;
     for (const auto& remembered : rememberedTeammateMap)
     {
-        const int unum = remembered.first - VO_BALL;
+        const int unum = remembered.first - VO_TEAMMATE_1 + 1;
         if (unum < 1 || unum > 11 || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
             continue;
         anyTeammate = true;
@@ -252,7 +252,7 @@ VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
             nearest = seen.first;
         }
     }
-    return nearest == none ? static_cast<VisionObject>(VO_BALL + GetMyNumber()) : nearest;
+    return nearest == none ? TeammateObject(GetMyNumber()) : nearest;
 }
 
 bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const

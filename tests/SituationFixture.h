@@ -64,7 +64,7 @@ protected:
         Player& slot = Access::MyTeammate(*model)[unum];
         slot.unum = unum;
         slot.pos = pos;
-        Access::TimeStampMap(*model)[static_cast<VisionObject>(VO_BALL + unum)] = model->GetCurrentServerTime() - age;
+        Access::TimeStampMap(*model)[WorldModel::TeammateObject(unum)] = model->GetCurrentServerTime() - age;
     }
 
     // Puts opponent unum's memory at pos, updated age seconds before now.

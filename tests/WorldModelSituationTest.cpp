@@ -64,7 +64,7 @@ TEST_F(WorldModelSituationTest, SortedIndexFromRememberedTeammates)
 
     auto& remembered = Access::RememberedTeammateMap(*model);
     for (int unum : {1, 2, 3, 5})
-        remembered[static_cast<VisionObject>(VO_BALL + unum)] = PlayerVisionInfo();
+        remembered[WorldModel::TeammateObject(unum)] = PlayerVisionInfo();
     PlaceTeammate(1, Vector3(1, 0.5, 0), 0.5f); // the goalkeeper: skipped
     PlaceTeammate(2, Vector3(1, 0.5, 0), 2.0f); // 0.5 from the ball, just fresh enough
     PlaceTeammate(5, Vector3(1, 0.5, 0), 2.1f); // too old

@@ -20,7 +20,7 @@ protected:
         report.distToBall = distToBall;
         report.angle = angle;
         report.time = model->GetCurrentGameTime() - age;
-        Access::PlayerSayInfoMap(*model)[static_cast<VisionObject>(VO_BALL + unum)] = report;
+        Access::PlayerSayInfoMap(*model)[WorldModel::TeammateObject(unum)] = report;
     }
 };
 
