@@ -1,10 +1,9 @@
-#include "Agent.h"
+#include "FuzzAgentSetup.h"
 #include "ParseMessage.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -57,16 +56,7 @@ void CheckParser(const ParseMessage& parser)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostringstream sink;
-    static const bool ready = [] {
-        // The error lines would slow the run down a hundredfold.
-        std::cout.rdbuf(sink.rdbuf());
-        std::cerr.rdbuf(sink.rdbuf());
-        agent.SetTeamName("Alpha");
-        messageParser.ParseMessageInit();
-        return true;
-    }();
-    (void)ready;
+    static std::ostringstream& sink = StartFuzzedAgent();
     messageParser.ParseMsg(std::string(reinterpret_cast<const char*>(data), size));
     CheckParser(messageParser);
     sink.str("");

@@ -1,4 +1,4 @@
-#include "Agent.h"
+#include "FuzzAgentSetup.h"
 #include "AudioCodec.h"
 #include "ParseMessage.h"
 #include "Say.h"
@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -48,13 +47,8 @@ void CheckMemory()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostringstream sink;
+    static std::ostringstream& sink = StartFuzzedAgent();
     static const bool ready = [] {
-        // The error lines would slow the run down a hundredfold.
-        std::cout.rdbuf(sink.rdbuf());
-        std::cerr.rdbuf(sink.rdbuf());
-        agent.SetTeamName("Alpha");
-        messageParser.ParseMessageInit();
         messageParser.ParseMsg("(time (now 100.00))(GS (unum 4) (team left) (t 0.00) (pm PlayOn))");
         wm.UpdateWorldModel();
         return true;

@@ -1,11 +1,10 @@
-#include "Agent.h"
+#include "FuzzAgentSetup.h"
 #include "ParseMessage.h"
 #include "WorldModel.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <iostream>
 #include <sstream>
 #include <string>
 
@@ -82,16 +81,7 @@ void AskQueries(WorldModel& model)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static std::ostringstream sink;
-    static const bool ready = [] {
-        // The error lines would slow the run down a hundredfold.
-        std::cout.rdbuf(sink.rdbuf());
-        std::cerr.rdbuf(sink.rdbuf());
-        agent.SetTeamName("Alpha");
-        messageParser.ParseMessageInit();
-        return true;
-    }();
-    (void)ready;
+    static std::ostringstream& sink = StartFuzzedAgent();
     messageParser.ParseMsg(std::string(reinterpret_cast<const char*>(data), size));
     wm.UpdateWorldModel();
     CheckModel(wm);
