@@ -33,6 +33,19 @@ size_t WalkAll(const oxygen::Predicate& predicate, const zeitgeist::ParameterLis
     return values;
 }
 
+void ParseOnly(benchmark::State& state)
+{
+    const std::vector<std::string> messages = RecordedMessages(true);
+    oxygen::SexpParser parser;
+    size_t index = 0;
+    for (auto _ : state) {
+        boost::shared_ptr<oxygen::PredicateList> list = parser.Parse(messages[index]);
+        benchmark::DoNotOptimize(list.get());
+        index = (index + 1) % messages.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 void ParseAndWalk(benchmark::State& state, bool visionOnly)
 {
     const std::vector<std::string> messages = RecordedMessages(visionOnly);
@@ -51,9 +64,11 @@ void ParseAndWalk(benchmark::State& state, bool visionOnly)
 
 void BM_ParseRecordedMessages(benchmark::State& state) { ParseAndWalk(state, false); }
 void BM_ParseVisionMessages(benchmark::State& state) { ParseAndWalk(state, true); }
+void BM_ParseOnlyVisionMessages(benchmark::State& state) { ParseOnly(state); }
 
 } // namespace
 
 BENCHMARK(BM_ParseRecordedMessages);
 BENCHMARK(BM_ParseVisionMessages);
+BENCHMARK(BM_ParseOnlyVisionMessages);
 BENCHMARK_MAIN();

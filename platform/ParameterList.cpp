@@ -17,11 +17,18 @@ void ParameterList::AddValue(std::string atom)
     mValues.emplace_back(std::move(atom));
 }
 
+void ParameterList::AddAtom(const char* text, size_t length)
+{
+    if (mValues.empty())
+        mValues.reserve(kTypicalListSize);
+    mValues.emplace_back(text, length);
+}
+
 ParameterList& ParameterList::AddList()
 {
     if (mValues.empty())
         mValues.reserve(kTypicalListSize);
-    mValues.emplace_back();
+    mValues.emplace_back(mValues.get_allocator().resource());
     return mValues.back().GetList();
 }
 

@@ -1,6 +1,7 @@
 #ifndef TARNWICK_PARAMETERLIST_H
 #define TARNWICK_PARAMETERLIST_H
 
+#include <memory_resource>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,13 @@ class ParameterValue;
 class ParameterList
 {
 public:
-    // Lists hold their elements by value: one allocation per list, not per element.
-    using TVector = std::vector<ParameterValue>;
+    // Lists hold their elements by value, and the lists of one message all
+    // take their memory from that message's arena.
+    using TVector = std::pmr::vector<ParameterValue>;
     using const_iterator = TVector::const_iterator;
 
-    ParameterList() = default;
+    explicit ParameterList(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : mValues(memory) {}
     ParameterList(ParameterList&&) = default;
     ParameterList& operator=(ParameterList&&) = default;
 
@@ -29,6 +32,7 @@ public:
     bool IsList(const_iterator iter) const;
 
     void AddValue(std::string atom);
+    void AddAtom(const char* text, size_t length);
     void AddValue(int value) { AddValue(std::to_string(value)); }
     ParameterList& AddList();
 
@@ -61,7 +65,9 @@ class ParameterValue
 {
 public:
     explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) {}
-    ParameterValue() : mIsList(true) {}
+    ParameterValue(const char* text, size_t length) : mAtom(text, length) {}
+    // A nested list whose elements live in memory.
+    explicit ParameterValue(std::pmr::memory_resource* memory) : mList(memory), mIsList(true) {}
 
     bool IsList() const { return mIsList; }
     const std::string& GetAtom() const { return mAtom; }

@@ -20,6 +20,9 @@ public:
         zeitgeist::ParameterList::const_iterator iter;
     };
 
+    explicit Predicate(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : parameter(memory) {}
+
     std::string name;
     zeitgeist::ParameterList parameter;
 

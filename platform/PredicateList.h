@@ -3,6 +3,7 @@
 
 #include "Predicate.h"
 
+#include <memory_resource>
 #include <vector>
 
 namespace oxygen {
@@ -11,8 +12,12 @@ namespace oxygen {
 class PredicateList
 {
 public:
-    using TList = std::vector<Predicate>;
+    using TList = std::pmr::vector<Predicate>;
     using const_iterator = TList::const_iterator;
+
+    PredicateList() = default;
+    PredicateList(const PredicateList&) = delete;
+    PredicateList& operator=(const PredicateList&) = delete;
 
     const_iterator begin() const { return mList.begin(); }
     const_iterator end() const { return mList.end(); }
@@ -22,11 +27,17 @@ public:
         // A perceptor message has about forty predicates: grow once, not six times.
         if (mList.empty())
             mList.reserve(64);
-        return mList.emplace_back();
+        return mList.emplace_back(&mArena);
     }
 
 private:
-    TList mList;
+    // One arena per message: building and freeing its many small lists costs
+    // a few allocations instead of one per list. Declared first, so it
+    // outlives everything that lives in it.
+    std::pmr::monotonic_buffer_resource mArena{kArenaChunk};
+    TList mList{&mArena};
+
+    static constexpr size_t kArenaChunk = 16 * 1024;
 };
 
 } // namespace oxygen

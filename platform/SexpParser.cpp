@@ -12,9 +12,22 @@ bool IsBlank(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// Atoms are most of a message's bytes, so their end is found by table.
+struct DelimiterTable
+{
+    constexpr DelimiterTable() : isDelimiter()
+    {
+        for (const char c : {' ', '\t', '\n', '\r', '(', ')'})
+            isDelimiter[static_cast<unsigned char>(c)] = true;
+    }
+    bool isDelimiter[256];
+};
+
+constexpr DelimiterTable kDelimiters;
+
 bool IsDelimiter(char c)
 {
-    return IsBlank(c) || c == '(' || c == ')';
+    return kDelimiters.isDelimiter[static_cast<unsigned char>(c)];
 }
 
 // Builds the predicates of one message; reports the first error it meets.
@@ -96,12 +109,13 @@ private:
             Fail("text outside parentheses");
             return;
         }
-        std::string atom(mText, start, mPos - start);
+        const char* atom = mText.data() + start;
+        const size_t length = mPos - start;
         if (mNeedName) {
-            mPredicate->name = std::move(atom);
+            mPredicate->name.assign(atom, length);
             mNeedName = false;
         } else {
-            mOpen.back()->AddValue(std::move(atom));
+            mOpen.back()->AddAtom(atom, length);
         }
     }
 
