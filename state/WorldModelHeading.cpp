@@ -84,19 +84,20 @@ void WorldModel::UpdateTorsoInclinedAngle()
 {
     const ACCSensor reading = messageParser.GetACC();
     Vector3 acc(reading.x, reading.y, reading.z);
-    if (!IsFinite(acc) || !(acc.length() >= kSmallestAcceleration))
-        return;
-    acc = acc / 9.8;
-    acc.normalizeCalculation();
-    if (firstTorsoUpdate || !IsFinite(lastRacc)) {
-        racc = acc;
-        firstTorsoUpdate = false;
-    } else {
-        racc = GetAccByCombineGYR(acc);
+    // Without a reading the estimate stays; the angles still move on a cycle.
+    if (IsFinite(acc) && acc.length() >= kSmallestAcceleration) {
+        acc = acc / 9.8;
+        acc.normalizeCalculation();
+        if (firstTorsoUpdate || !IsFinite(lastRacc)) {
+            racc = acc;
+            firstTorsoUpdate = false;
+        } else {
+            racc = GetAccByCombineGYR(acc);
+        }
+        if (!IsFinite(racc))
+            racc = acc;
+        lastRacc = racc;
     }
-    if (!IsFinite(racc))
-        racc = acc;
-    lastRacc = racc;
     UpdateTorsoAngles();
 }
 

@@ -109,6 +109,9 @@ TEST_F(HeadingTest, ReadingWithoutAccelerationLeavesTheEstimateAlone)
     const Vector3 before = model->GetRacc();
     FeedCycles(1, AccText(0, 0, 0));
     ExpectVectorNear(model->GetRacc(), before.x(), before.y(), before.z(), 0);
+    // The cycle still passes: the previous angles are now those of this cycle.
+    EXPECT_EQ(model->GetMyTorsoToYAxisPreProjectedAngle(), model->GetMyTorsoToYAxisProjectedAngle());
+    EXPECT_EQ(model->GetMyTorsoToXAxisPreInclinedAngle(), model->GetMyTorsoToXAxisInclinedAngle());
 }
 
 TEST_F(HeadingTest, LeansKeepTheirSign)
