@@ -411,6 +411,9 @@ void WorldModel::UpdateMyCoordinate()
     const Vector3 q = GetObjectCoordinate(nearest);
     const float qx = q.x();
     const float qy = q.y();
+    // Before the first update the landmarks have no place yet.
+    if (qx == 0 || qy == 0)
+        return;
     float x;
     float y;
     if (nearest == VO_F2L || nearest == VO_F1R) {

@@ -342,6 +342,17 @@ TEST_F(LocalisationTest, ThreeCornerFlagsPlaceTheAgentButNotTheOthersOnAFlatFiel
     EXPECT_EQ(Access::MyAngleToXCoordinate(*model), headingBefore);
 }
 
+TEST_F(LocalisationTest, ThreeCornerFlagsBeforeTheFirstUpdateLeaveThePositionAlone)
+{
+    const Viewpoint eye{-6, 3, 0, 90};
+    messageParser.ParseMsg(TimeText(1.02) + SideText("left") + "(See " + Sighting(eye, VO_F1L, true) +
+                           Sighting(eye, VO_F2L, true) + Sighting(eye, VO_F1R, true) + ")");
+    model = std::make_unique<WorldModel>();
+    ASSERT_TRUE(model->CanDoLocalization());
+    model->UpdateMyCoordinate();
+    ExpectVectorNear(model->GetMyCoordinate(), 0, 0, 0, 0);
+}
+
 // --- Recorded matches: the server's own truth in every vision message -------
 
 // Recordings of the real server with the true camera position switched on:
