@@ -171,6 +171,40 @@ TEST_F(NaoWalkBehaviorTest, SlowingDownEndsInPlace)
     EXPECT_FLOAT_EQ(gait.Getdismin(), -0.03f);
 }
 
+// Where the stride limits settle under each shortening strategy, coming from
+// the full stride (from below) and from the short stride of a restart (from above).
+TEST_F(NaoWalkBehaviorTest, ShorteningStrategiesSettleTheStrideLimits)
+{
+    const struct
+    {
+        SpeedStrategy strategy;
+        bool fromFullStride;
+        float dismax;
+        float dismin;
+    } cases[] = {
+        {SS_CRUISE_SLOW, true, -0.025f, -0.055f},   // 0.005 above the half-span point
+        {SS_CRUISE_SLOW, false, -0.025f, -0.0425f}, // the three-quarter point
+        {SS_CRUISE_MEDIUM, true, -0.025f, -0.075f},
+        {SS_CRUISE_MEDIUM, false, -0.025f, -0.075f},
+        {SS_BRAKE, true, -0.03f, -0.03f},
+        {SS_KEEP, true, -0.025f, -0.095f},
+        {SS_GOALIE_ADVANCE, false, -0.0f, -0.01f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strategy " << c.strategy
+                                        << (c.fromFullStride ? " from below" : " from above"));
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        walk.strategy = c.fromFullStride ? SS_SPEED_UP : SS_NONE;
+        walk.Ticks(walker, 16 * 8);
+        walk.strategy = c.strategy;
+        walk.Ticks(walker, 20 * 8);
+        EXPECT_NEAR(walker.Getdismax(), c.dismax, 1e-6);
+        EXPECT_NEAR(walker.Getdismin(), c.dismin, 1e-6);
+    }
+}
+
 TEST_F(NaoWalkBehaviorTest, SmallSideStepIsRewrittenAndUsesHalfTheRange)
 {
     NaoWalkBehavior fullRange;
