@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -271,6 +272,48 @@ TEST_F(NaoWalkBehaviorTest, TurningOpensTheHipYawInOneHalfOfTheStep)
             EXPECT_FLOAT_EQ(turning.GetLeftLegTurnAngle(), c.angles[tick]) << c.request << " tick " << tick + 1;
             EXPECT_EQ(turning.GetRightLegTurnAngle(), turning.GetLeftLegTurnAngle());
         }
+    }
+}
+
+// The stride decides, once per step, how far the hip yaw may turn in a step
+// (cycle x turnStep / 2) and how far a side step may spread the hip rolls.
+TEST_F(NaoWalkBehaviorTest, StrideSetsTheTurnAndSideStepRanges)
+{
+    const struct
+    {
+        const char* stride;
+        SpeedStrategy strategy;
+        bool fast;
+        float deepestTurn;  // -4 x turnStep
+        float widestHipRoll; // 3 ticks of moveMaxAngle / 8
+    } cases[] = {
+        {"short stride of a restart", SS_NONE, false, -12, 3.75f},
+        {"full stride", SS_SPEED_UP, false, -8, 0},
+        {"full fast stride", SS_SPEED_UP, true, -4, 0},
+        {"in place", SS_SLOW_DOWN, false, -17, 8.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stride);
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        // Every case but the short stride first grows to the full stride.
+        walk.strategy = c.strategy == SS_NONE ? SS_NONE : SS_SPEED_UP;
+        walk.Ticks(walker, 16 * 8);
+        walk.strategy = c.strategy;
+        walk.fast = c.fast;
+        walk.turnAngle = 30;
+        walk.sideStep = HMD_LEFT;
+        walk.Ticks(walker, 20 * 8);
+        float deepestTurn = 0;
+        float widestHipRoll = 0;
+        for (int tick = 0; tick < 8; ++tick) {
+            walk.Tick(walker);
+            deepestTurn = std::min(deepestTurn, walker.GetLeftLegTurnAngle());
+            widestHipRoll = std::max(widestHipRoll, walker.GetLeftCoxaAngle());
+        }
+        EXPECT_FLOAT_EQ(deepestTurn, c.deepestTurn);
+        EXPECT_FLOAT_EQ(widestHipRoll, c.widestHipRoll);
     }
 }
 
