@@ -161,6 +161,56 @@ TEST_F(GeneralWalkTest, SideStepOpensWhileItsLegSwings)
     }
 }
 
+TEST_F(GeneralWalkTest, ArmsSwingAgainstTheLegs)
+{
+    gait.SetWalkingGaitData();
+    Tick(); // the left leg swings; amplitude over increment is 1
+    EXPECT_FLOAT_EQ(gait.GetRightArmAngle(), -119.6f);
+    EXPECT_FLOAT_EQ(gait.GetRightElbowAngle(), 30);
+    EXPECT_FLOAT_EQ(gait.GetLeftArmAngle(), -120);
+    EXPECT_FLOAT_EQ(gait.GetLeftElbowAngle(), -59.7f);
+    for (int tick = 0; tick < 4; ++tick)
+        Tick();
+    Tick(); // the right leg swings, amplitude 2 increments
+    EXPECT_FLOAT_EQ(gait.GetRightArmAngle(), -118.8f);
+    EXPECT_FLOAT_EQ(gait.GetRightElbowAngle(), 30 - 0.6f);
+    EXPECT_FLOAT_EQ(gait.GetLeftArmAngle(), -120 + 0.8f);
+    EXPECT_FLOAT_EQ(gait.GetLeftElbowAngle(), -30);
+}
+
+TEST_F(GeneralWalkTest, BackwardRequestWaitsForTheStepToShrink)
+{
+    for (int step = 0; step < 10; ++step)
+        TicksToNextStep();
+    // The amplitude is 0.011 m now; from the request on each step is one
+    // increment shorter, still forward, until the gait stands.
+    direction = WD_BACKWARD;
+    for (int step = 0; step < 10; ++step) {
+        for (int tick = 1; tick < 5; ++tick)
+            Tick();
+        const bool left = swingIsLeft;
+        const float before = left ? gait.GetLeftStepLength() : gait.GetRightStepLength();
+        Tick();
+        const float after = left ? gait.GetLeftStepLength() : gait.GetRightStepLength();
+        EXPECT_NEAR(after - before, 0.011 - 0.001 * step, 2e-6) << "step " << step;
+    }
+    TicksToNextStep(); // the last forward step, 0.001 m, ends standing
+    EXPECT_FLOAT_EQ(gait.GetLeftStepLength(), -0.03f);
+    EXPECT_FLOAT_EQ(gait.GetRightStepLength(), -0.03f);
+    // Standing, the new direction is taken: the gait data restart with the
+    // left leg to swing, so the right leg swings in the step after.
+    TicksToNextStep();
+    // Backward the swing leg moves behind the stance point and the other leg
+    // ahead of it by the same step displacement.
+    for (int tick = 0; tick < 5; ++tick) {
+        Tick();
+        EXPECT_NEAR(gait.GetRightStepLength() + gait.GetLeftStepLength(), -0.06, 1e-6) << "tick " << tick;
+        EXPECT_LT(gait.GetRightStepLength(), -0.03f) << "tick " << tick;
+    }
+    EXPECT_NEAR(gait.GetRightStepLength(), -0.031, 1e-6);
+    EXPECT_NEAR(gait.GetLeftStepLength(), -0.029, 1e-6);
+}
+
 TEST_F(GeneralWalkTest, LegAnglesFromAFootPoint)
 {
     gait.GetJiontAngle("rightleg", 0.2, -0.03);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -171,6 +172,40 @@ TEST_F(NaoWalkBehaviorTest, SlowingDownEndsInPlace)
     EXPECT_FLOAT_EQ(gait.Getdismin(), -0.03f);
 }
 
+// Where the stride limits settle under each shortening strategy, coming from
+// the full stride (from below) and from the short stride of a restart (from above).
+TEST_F(NaoWalkBehaviorTest, ShorteningStrategiesSettleTheStrideLimits)
+{
+    const struct
+    {
+        SpeedStrategy strategy;
+        bool fromFullStride;
+        float dismax;
+        float dismin;
+    } cases[] = {
+        {SS_CRUISE_SLOW, true, -0.025f, -0.055f},   // 0.005 above the half-span point
+        {SS_CRUISE_SLOW, false, -0.025f, -0.0425f}, // the three-quarter point
+        {SS_CRUISE_MEDIUM, true, -0.025f, -0.075f},
+        {SS_CRUISE_MEDIUM, false, -0.025f, -0.075f},
+        {SS_BRAKE, true, -0.03f, -0.03f},
+        {SS_KEEP, true, -0.025f, -0.095f},
+        {SS_GOALIE_ADVANCE, false, -0.0f, -0.01f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "strategy " << c.strategy
+                                        << (c.fromFullStride ? " from below" : " from above"));
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        walk.strategy = c.fromFullStride ? SS_SPEED_UP : SS_NONE;
+        walk.Ticks(walker, 16 * 8);
+        walk.strategy = c.strategy;
+        walk.Ticks(walker, 20 * 8);
+        EXPECT_NEAR(walker.Getdismax(), c.dismax, 1e-6);
+        EXPECT_NEAR(walker.Getdismin(), c.dismin, 1e-6);
+    }
+}
+
 TEST_F(NaoWalkBehaviorTest, SmallSideStepIsRewrittenAndUsesHalfTheRange)
 {
     NaoWalkBehavior fullRange;
@@ -237,6 +272,48 @@ TEST_F(NaoWalkBehaviorTest, TurningOpensTheHipYawInOneHalfOfTheStep)
             EXPECT_FLOAT_EQ(turning.GetLeftLegTurnAngle(), c.angles[tick]) << c.request << " tick " << tick + 1;
             EXPECT_EQ(turning.GetRightLegTurnAngle(), turning.GetLeftLegTurnAngle());
         }
+    }
+}
+
+// The stride decides, once per step, how far the hip yaw may turn in a step
+// (cycle x turnStep / 2) and how far a side step may spread the hip rolls.
+TEST_F(NaoWalkBehaviorTest, StrideSetsTheTurnAndSideStepRanges)
+{
+    const struct
+    {
+        const char* stride;
+        SpeedStrategy strategy;
+        bool fast;
+        float deepestTurn;  // -4 x turnStep
+        float widestHipRoll; // 3 ticks of moveMaxAngle / 8
+    } cases[] = {
+        {"short stride of a restart", SS_NONE, false, -12, 3.75f},
+        {"full stride", SS_SPEED_UP, false, -8, 0},
+        {"full fast stride", SS_SPEED_UP, true, -4, 0},
+        {"in place", SS_SLOW_DOWN, false, -17, 8.25f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stride);
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        // Every case but the short stride first grows to the full stride.
+        walk.strategy = c.strategy == SS_NONE ? SS_NONE : SS_SPEED_UP;
+        walk.Ticks(walker, 16 * 8);
+        walk.strategy = c.strategy;
+        walk.fast = c.fast;
+        walk.turnAngle = 30;
+        walk.sideStep = HMD_LEFT;
+        walk.Ticks(walker, 20 * 8);
+        float deepestTurn = 0;
+        float widestHipRoll = 0;
+        for (int tick = 0; tick < 8; ++tick) {
+            walk.Tick(walker);
+            deepestTurn = std::min(deepestTurn, walker.GetLeftLegTurnAngle());
+            widestHipRoll = std::max(widestHipRoll, walker.GetLeftCoxaAngle());
+        }
+        EXPECT_FLOAT_EQ(deepestTurn, c.deepestTurn);
+        EXPECT_FLOAT_EQ(widestHipRoll, c.widestHipRoll);
     }
 }
 
