@@ -333,6 +333,8 @@ public:
     // Any number outside 0..11 answers (0, 0, 0).
     Vector3 GetMyTeammatePos(int unum) const;
     void ClearPlayerInformation();
+    // Seen field lines keep no field position in the model; this changes nothing.
+    void UpdateFieldLine();
 
     // Field regions and player lists
     bool IsMyselfInMyOwnPenaltyArea() const;

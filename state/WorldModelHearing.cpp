@@ -5,6 +5,7 @@
 #include "ParseMessage.h"
 #include "Say.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -37,12 +38,16 @@ bool IsDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// The leading decimal number of a piece of text (0 when there is none). Only
-// a sign, digits and one point are read: no exponent, and none of the "inf",
-// "nan" or hexadecimal forms that the C library would also accept.
+// The leading decimal number of a piece of text (0 when there is none), after
+// any leading white space. Only a sign, digits and one point are read: no
+// exponent, and none of the "inf", "nan" or hexadecimal forms that the C
+// library would also accept.
 double LeadingNumber(const std::string& text)
 {
-    std::size_t end = 0;
+    std::size_t start = 0;
+    while (start < text.size() && std::isspace(static_cast<unsigned char>(text[start])))
+        ++start;
+    std::size_t end = start;
     if (end < text.size() && (text[end] == '+' || text[end] == '-'))
         ++end;
     while (end < text.size() && IsDigit(text[end]))
@@ -53,7 +58,7 @@ double LeadingNumber(const std::string& text)
         while (end < text.size() && IsDigit(text[end]))
             ++end;
     }
-    const double value = std::strtod(text.substr(0, end).c_str(), nullptr);
+    const double value = std::strtod(text.substr(start, end - start).c_str(), nullptr);
     return std::isfinite(value) ? value : 0;
 }
 
@@ -286,6 +291,7 @@ bool WorldModel::ExtractNumericalMsg(std::string& msg, PlayerSayInfo& info) cons
     if (AssertStringPointer(p, msg) || AssertStringPointer(p + pairLength - 1, msg))
         return false;
     const bool ballPositionRead = ExtractCoordinateFromString(msg.substr(p, pairLength), info.ballPos);
+    // A report whose own position could not be read is no good either.
     return ownPositionRead && ballPositionRead;
 }
 

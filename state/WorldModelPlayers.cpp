@@ -204,3 +204,9 @@ void WorldModel::ClearPlayerInformation()
         }
     }
 }
+
+void WorldModel::UpdateFieldLine()
+{
+    // The localisation reads the seen lines straight from the parser; their
+    // end points are not kept in field coordinates anywhere.
+}

@@ -86,6 +86,7 @@ TEST(TextCodecTest, ReadsSingleSignedNumbers)
     EXPECT_FLOAT_EQ(model.ConvertHeardStrToFloat("p1234", 2), 12.34f);
     EXPECT_FLOAT_EQ(model.ConvertHeardStrToFloat("p12", 0), 12);
     EXPECT_EQ(model.ConvertHeardStrToFloat("x045", 1), 0);
+    EXPECT_FLOAT_EQ(model.ConvertHeardStrToFloat("p 45", 1), 4.5f) << "leading blanks are skipped as atof does";
     EXPECT_EQ(model.ConvertHeardStrToFloat("p", 1), 0);
     EXPECT_EQ(model.ConvertHeardStrToFloat("pnan", 1), 0);
     EXPECT_FLOAT_EQ(model.ConvertHeardStrToFloat("p1e5", 1), 0.1f);

@@ -227,3 +227,24 @@ TEST_F(PlayerMemoryTest, TorsoFrameTurnsByTheHeadYaw)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayerMemoryTest, FieldLinesChangeNothing)
+{
+    const std::string line = "(L (pol 3 -20 -10) (pol 5 30 -8))";
+    See(10, 0, line + Teammate(3, Part("rfoot", 2, 10, 0)) + Part("B", 1, 0, -20));
+    Access::BallCoordinate(*model) = Vector3(1, 2, 0);
+    const Vector3 teammateBefore = model->GetMyTeammatePos(3);
+    const Vector3 meBefore = model->GetMyCoordinate();
+    ASSERT_FALSE(messageParser.lineVisionList.empty());
+
+    model->UpdateFieldLine();
+    EXPECT_EQ(model->GetMyTeammatePos(3).x(), teammateBefore.x());
+    EXPECT_EQ(model->GetMyTeammatePos(3).y(), teammateBefore.y());
+    EXPECT_EQ(model->GetMyCoordinate().x(), meBefore.x());
+    EXPECT_EQ(model->GetBallCoordinate().x(), 1);
+    EXPECT_EQ(model->GetBallCoordinate().y(), 2);
+}
+
+} // namespace
