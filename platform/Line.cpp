@@ -16,7 +16,9 @@ Line Line::makeLineFromTwoPoints(const Vector3& first, const Vector3& second)
 int Line::getCircleIntersectionPoints(const Circle& circle, Vector3* first, Vector3* second) const
 {
     const double normSq = mA * mA + mB * mB;
-    if (normSq <= 0.0)
+    // Two equal points give no line; a point that is not finite gives no
+    // line either, and must not leave NaN in the caller's outputs.
+    if (!(normSq > 0.0) || !std::isfinite(normSq))
         return 0;
     const Vector3& centre = circle.getCenter();
     // Foot of the perpendicular from the centre, then along the line both ways.
@@ -27,7 +29,7 @@ int Line::getCircleIntersectionPoints(const Circle& circle, Vector3* first, Vect
     const double radiusSq = circle.getRadius() * circle.getRadius();
     // A relative tolerance keeps a tangent a tangent despite rounding.
     const double tolerance = 1e-12 * (radiusSq + 1.0);
-    if (distSq > radiusSq + tolerance)
+    if (!(distSq <= radiusSq + tolerance))
         return 0;
     const double half = std::sqrt(std::max(0.0, radiusSq - distSq) / normSq);
     const double dirX = -mB;

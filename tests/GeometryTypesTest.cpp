@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 TEST(Vector3Test, DistanceLengthAndCrossProduct)
@@ -71,6 +72,8 @@ TEST(Vector3Test, ArithmeticAndPrinting)
 TEST(LineTest, CircleIntersections)
 {
     const Vector3 preset(0, 0, 0);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
     struct Case { Vector3 p1, p2; Circle circle; int count; Vector3 first, second; };
     const Case cases[] = {
         // horizontal line y = 0 through a unit circle at the origin
@@ -81,6 +84,11 @@ TEST(LineTest, CircleIntersections)
         {Vector3(-5, 2, 0), Vector3(5, 2, 0), Circle(Vector3(0, 0, 0), 1.0), 0, preset, preset},
         // vertical line x = 3 through a circle of radius 5 at (0, 0)
         {Vector3(3, -1, 0), Vector3(3, 1, 0), Circle(Vector3(0, 0, 0), 5.0), 2, Vector3(3, 4, 0), Vector3(3, -4, 0)},
+        // no line: two equal points, a point or a centre that is not finite
+        {Vector3(1, 1, 0), Vector3(1, 1, 0), Circle(Vector3(0, 0, 0), 5.0), 0, preset, preset},
+        {Vector3(nan, 0, 0), Vector3(5, 0, 0), Circle(Vector3(0, 0, 0), 1.0), 0, preset, preset},
+        {Vector3(-inf, 0, 0), Vector3(5, 0, 0), Circle(Vector3(0, 0, 0), 1.0), 0, preset, preset},
+        {Vector3(-5, 0, 0), Vector3(5, 0, 0), Circle(Vector3(nan, 0, 0), 1.0), 0, preset, preset},
     };
     for (const Case& c : cases) {
         Vector3 first = preset;
