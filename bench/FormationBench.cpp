@@ -21,18 +21,14 @@
 namespace {
 
 // Heap bytes in use, as the C library counts them.
-std::size_t HeapInUse()
-{
-    return mallinfo2().uordblks;
-}
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // The recorded match of uniform number 1, optionally played as another number.
 std::vector<std::string> RecordedMatch(const std::string& unum)
 {
     std::vector<std::string> lines;
     std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/three-alpha1.txt");
-    for (std::string line; std::getline(in, line);)
-    {
+    for (std::string line; std::getline(in, line);) {
         const std::string::size_type at = line.find("(unum 1)");
         if (at != std::string::npos)
             line.replace(at, 8, "(unum " + unum + ")");
@@ -65,8 +61,7 @@ double TimeMicroseconds(benchmark::State& state, Step step)
 
 void BM_FormationConstruction(benchmark::State& state)
 {
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         auto formation = std::make_unique<Formation>();
         benchmark::DoNotOptimize(formation.get());
     }
@@ -88,8 +83,7 @@ void BM_UpdateFormationRecordedMatch(benchmark::State& state, const std::string&
     auto formation = std::make_unique<Formation>(view);
     std::vector<double> cycles;
     std::size_t index = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         messageParser.ParseMsg(match[index]);
         model->UpdateWorldModel();
         const double microseconds = TimeMicroseconds(state, [&] { formation->UpdateFormation(); });
@@ -111,8 +105,7 @@ void BM_UpdateFormationFullTeam(benchmark::State& state)
     auto formation = std::make_unique<Formation>(world);
     std::vector<double> cycles;
     int cycle = 0;
-    for (auto _ : state)
-    {
+    for (auto _ : state) {
         world.ball = Vector3(-10.0 + (cycle % 200) * 0.1, (cycle % 40) * 0.2 - 4.0, 0);
         const double microseconds = TimeMicroseconds(state, [&] { formation->UpdateFormation(); });
         if (cycles.size() < 1000)
@@ -122,12 +115,16 @@ void BM_UpdateFormationFullTeam(benchmark::State& state)
     ReportCycleTimes(state, cycles);
 }
 
-}
+} // namespace
 
 BENCHMARK(BM_FormationConstruction)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_UpdateFormationRecordedMatch, as_goalie, std::string("1"))
-    ->UseManualTime()->Iterations(700)->Unit(benchmark::kMicrosecond);
+    ->UseManualTime()
+    ->Iterations(700)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_UpdateFormationRecordedMatch, as_field_player, std::string("7"))
-    ->UseManualTime()->Iterations(700)->Unit(benchmark::kMicrosecond);
+    ->UseManualTime()
+    ->Iterations(700)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateFormationFullTeam)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -16,8 +16,7 @@ void PerceiveRecordedAngles()
 {
     std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/fallen-alpha1.txt");
     std::string line;
-    for (int i = 0; i < 250 && std::getline(in, line); ++i) {
-    }
+    for (int i = 0; i < 250 && std::getline(in, line); ++i) { }
     messageParser.ParseMessageInit();
     messageParser.ParseMsg(line);
 }

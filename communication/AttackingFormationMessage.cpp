@@ -4,28 +4,19 @@
 #include "AudioCodec.h"
 #include "Formation.h"
 
-std::size_t AttackingFormationMessage::slength()
-{
-    return AttackingFormationMessageParser::slength();
-}
+std::size_t AttackingFormationMessage::slength() { return AttackingFormationMessageParser::slength(); }
 
-char AttackingFormationMessage::header() const
-{
-    return AttackingFormationMessageParser::sheader();
-}
+char AttackingFormationMessage::header() const { return AttackingFormationMessageParser::sheader(); }
 
-std::size_t AttackingFormationMessage::length() const
-{
-    return slength();
-}
+std::size_t AttackingFormationMessage::length() const { return slength(); }
 
 bool AttackingFormationMessage::toStr(std::string& msg)
 {
     if (exceedsFrame(msg, slength()))
         return false;
-    const int unums[] = {mFormation.GetAttackerUnum(),      mFormation.GetOffenMidfielderUnum(),
-                         mFormation.GetLeftAttackerUnum(),  mFormation.GetRightAttackerUnum(),
-                         mFormation.GetLeftMidfielderUnum(), mFormation.GetRightMidfielderUnum()};
+    const int unums[]
+        = {mFormation.GetAttackerUnum(),      mFormation.GetOffenMidfielderUnum(), mFormation.GetLeftAttackerUnum(),
+           mFormation.GetRightAttackerUnum(), mFormation.GetLeftMidfielderUnum(),  mFormation.GetRightMidfielderUnum()};
     for (int unum : unums)
         msg += AudioCodec::unum2hex(unum);
     return true;

@@ -1,8 +1,8 @@
 #ifndef TARNWICK_ATTACKINGFORMATIONMESSAGEPARSER_H
 #define TARNWICK_ATTACKINGFORMATIONMESSAGEPARSER_H
 
-#include <cstddef>
 #include "SayMessageParser.h"
+#include <cstddef>
 
 // The uniform numbers the sender's formation gave the six attacking roles;
 // 0 where no agent holds the role.

@@ -1,9 +1,9 @@
 #ifndef TARNWICK_BALLMESSAGEPARSER_H
 #define TARNWICK_BALLMESSAGEPARSER_H
 
-#include <cstddef>
 #include "SayMessageParser.h"
 #include "Vector3.h"
+#include <cstddef>
 
 // The ball position the sender reported.
 class BallMessageParser : public SayMessageParser

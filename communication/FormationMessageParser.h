@@ -1,10 +1,10 @@
 #ifndef TARNWICK_FORMATIONMESSAGEPARSER_H
 #define TARNWICK_FORMATIONMESSAGEPARSER_H
 
+#include "Role.h"
+#include "SayMessageParser.h"
 #include <cstddef>
 #include <string>
-#include "SayMessageParser.h"
-#include "Role.h"
 
 // The roles of teammates 2..11. No frame carries this piece.
 class FormationMessageParser : public SayMessageParser

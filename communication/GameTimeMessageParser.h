@@ -1,8 +1,8 @@
 #ifndef TARNWICK_GAMETIMEMESSAGEPARSER_H
 #define TARNWICK_GAMETIMEMESSAGEPARSER_H
 
-#include <cstddef>
 #include "SayMessageParser.h"
+#include <cstddef>
 
 // The sender's server time.
 class GameTimeMessageParser : public SayMessageParser

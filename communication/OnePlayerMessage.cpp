@@ -4,27 +4,17 @@
 #include "OnePlayerMessageParser.h"
 #include "SayReport.h"
 
-std::size_t OnePlayerMessage::slength()
-{
-    return OnePlayerMessageParser::slength();
-}
+std::size_t OnePlayerMessage::slength() { return OnePlayerMessageParser::slength(); }
 
-char OnePlayerMessage::header() const
-{
-    return OnePlayerMessageParser::sheader();
-}
+char OnePlayerMessage::header() const { return OnePlayerMessageParser::sheader(); }
 
-std::size_t OnePlayerMessage::length() const
-{
-    return slength();
-}
+std::size_t OnePlayerMessage::length() const { return slength(); }
 
 bool OnePlayerMessage::toStr(std::string& msg)
 {
     if (exceedsFrame(msg, slength()))
         return false;
-    if (unum < 1 || unum > 11)
-    {
+    if (unum < 1 || unum > 11) {
         WriteSayReportAt(kSayComposeSource, __LINE__,
                          " ***ERROR*** OnePlayerMessage. illegal unum = " + std::to_string(unum));
         return false;
@@ -33,8 +23,7 @@ bool OnePlayerMessage::toStr(std::string& msg)
     msg += AudioCodec::getHexChar(stateValue());
     msg += AudioCodec::getHexChar(roleValue());
     std::string text;
-    if (!AudioCodec::i().encodePosToStr3(pos, text) || text.length() != 3)
-    {
+    if (!AudioCodec::i().encodePosToStr3(pos, text) || text.length() != 3) {
         WriteSayReportAt(kSayComposeSource, __LINE__, " ***ERROR*** OnePlayerMessage. ");
         return false;
     }

@@ -1,8 +1,8 @@
 #ifndef TARNWICK_ONEPLAYERMESSAGE_H
 #define TARNWICK_ONEPLAYERMESSAGE_H
 
-#include "SayMessage.h"
 #include "Role.h"
+#include "SayMessage.h"
 #include "TTeamIndex.h"
 #include "Vector3.h"
 

@@ -1,30 +1,28 @@
 #include "OnePlayerMessageParser.h"
 
-#include <string>
 #include "AudioCodec.h"
 #include "SayReport.h"
+#include <string>
 
 namespace {
 const int kLeftSideBit = 1;
 const int kFallDownBit = 2;
 const int kCanSeeBallBit = 4;
 const int kTrustBit = 8;
-}
+} // namespace
 
 int OnePlayerMessageParser::parse(const char* s)
 {
     const std::string piece = s != nullptr ? s : "";
-    if (piece.length() < slength())
-    {
-        WriteSayReport("OnePlayerMessageParser::parse() Illegal message [" + PrintableText(piece) +
-                       "] len = " + std::to_string(piece.length()));
+    if (piece.length() < slength()) {
+        WriteSayReport("OnePlayerMessageParser::parse() Illegal message [" + PrintableText(piece)
+                       + "] len = " + std::to_string(piece.length()));
         return -1;
     }
     unum = AudioCodec::hex2unum(piece[0]);
     getPlayerState(piece[1]);
     getPlayerRole(piece[2]);
-    if (!AudioCodec::i().decodeStr3ToPos(piece.substr(3, 3), &pos))
-    {
+    if (!AudioCodec::i().decodeStr3ToPos(piece.substr(3, 3), &pos)) {
         WriteSayReport("OnePlayerMessageParser::parse() Failed to parse [" + PrintableText(piece.substr(3)) + "]");
         return -1;
     }

@@ -1,11 +1,11 @@
 #ifndef TARNWICK_ONEPLAYERMESSAGEPARSER_H
 #define TARNWICK_ONEPLAYERMESSAGEPARSER_H
 
-#include <cstddef>
-#include "SayMessageParser.h"
 #include "Role.h"
+#include "SayMessageParser.h"
 #include "TTeamIndex.h"
 #include "Vector3.h"
+#include <cstddef>
 
 // The sender: uniform number, state bits, role and own position.
 class OnePlayerMessageParser : public SayMessageParser

@@ -64,21 +64,19 @@ void Say::RoundCheck(unsigned char& c)
 void Say::ParseHeardMsg(std::string msg)
 {
     newMsgParsed = false;
-    if (static_cast<int>(msg.length()) != sayMsgMaxSize)
-    {
-        WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** ParseHearMessage: Length. length:" +
-                                                   std::to_string(msg.length()) + " message:" + PrintableText(msg));
+    if (static_cast<int>(msg.length()) != sayMsgMaxSize) {
+        WriteSayReportAt(kSaySource, __LINE__,
+                         " ***ERROR*** ParseHearMessage: Length. length:" + std::to_string(msg.length())
+                             + " message:" + PrintableText(msg));
         return;
     }
-    if (!XORCheck(msg))
-    {
+    if (!XORCheck(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** ParseHearMessage: XOR check. ");
         return;
     }
     if (!ParsePieces(msg))
         return;
-    if (ParsedMsgIsBelievable() && IsUnum(onePlayerParser.getUnum()))
-    {
+    if (ParsedMsgIsBelievable() && IsUnum(onePlayerParser.getUnum())) {
         newMsgParsed = true;
         UpdateAudioMemory();
     }
@@ -101,11 +99,9 @@ bool Say::ParsePieces(const std::string& msg)
          " ***ERROR*** ParseHearMessage: AttackingFormationMessage. "},
     };
     std::size_t offset = 0;
-    for (const Piece& piece : pieces)
-    {
+    for (const Piece& piece : pieces) {
         const std::string text = offset < msg.length() ? msg.substr(offset, piece.length) : std::string();
-        if (piece.parser.parse(text.c_str()) <= 0)
-        {
+        if (piece.parser.parse(text.c_str()) <= 0) {
             WriteSayReportAt(kSaySource, __LINE__, piece.report);
             return false;
         }

@@ -1,21 +1,21 @@
 #ifndef TARNWICK_SAY_H
 #define TARNWICK_SAY_H
 
-#include <string>
-#include "Role.h"
-#include "Vector3.h"
-#include "SignatureMessage.h"
-#include "SignatureMessageParser.h"
-#include "GameTimeMessage.h"
-#include "GameTimeMessageParser.h"
-#include "BallMessage.h"
-#include "BallMessageParser.h"
-#include "OnePlayerMessage.h"
-#include "OnePlayerMessageParser.h"
-#include "FormationMessage.h"
-#include "FormationMessageParser.h"
 #include "AttackingFormationMessage.h"
 #include "AttackingFormationMessageParser.h"
+#include "BallMessage.h"
+#include "BallMessageParser.h"
+#include "FormationMessage.h"
+#include "FormationMessageParser.h"
+#include "GameTimeMessage.h"
+#include "GameTimeMessageParser.h"
+#include "OnePlayerMessage.h"
+#include "OnePlayerMessageParser.h"
+#include "Role.h"
+#include "SignatureMessage.h"
+#include "SignatureMessageParser.h"
+#include "Vector3.h"
+#include <string>
 
 // Team communication: composes this agent's 20-character team frame in its
 // speaking turn, and checks and remembers the frames heard from teammates.

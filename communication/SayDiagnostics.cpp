@@ -4,8 +4,7 @@
 
 const char* Say::GetRoleString(Role role)
 {
-    switch (role)
-    {
+    switch (role) {
     case ROLE_GOALIE: return "Goalie!";
     case ROLE_ATTACKER: return "Attacker!";
     case ROLE_LEFT_ATTACKER: return "Left Attacker!";
@@ -40,8 +39,7 @@ void Say::PrintHeardMsg()
 void Say::PrintAudioMemory()
 {
     std::cout << "--------------------- audio memory ---------------------" << std::endl;
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const AudioMemory& memory = audioMemory[unum];
         if (memory.unum == 0)
             continue;

@@ -2,10 +2,7 @@
 
 #include <iostream>
 
-void WriteSayReport(const std::string& text)
-{
-    std::cerr << text << std::endl;
-}
+void WriteSayReport(const std::string& text) { std::cerr << text << std::endl; }
 
 void WriteSayReportAt(const char* source, int line, const std::string& text)
 {
@@ -15,8 +12,7 @@ void WriteSayReportAt(const char* source, int line, const std::string& text)
 std::string PrintableText(const std::string& text)
 {
     std::string printable = text;
-    for (char& c : printable)
-    {
+    for (char& c : printable) {
         const unsigned char byte = static_cast<unsigned char>(c);
         if (byte < 0x20 || byte >= 0x7F)
             c = '?';

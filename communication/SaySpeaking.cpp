@@ -1,9 +1,9 @@
 #include "Say.h"
 
-#include <cmath>
 #include "Formation.h"
 #include "SayReport.h"
 #include "WorldModel.h"
+#include <cmath>
 
 // This agent's side of the talk: when it speaks and what its frame holds.
 
@@ -21,10 +21,7 @@ const float kOpponentCloseToBall = 1.0f;
 
 } // namespace
 
-bool Say::GetSayMsg(std::string& msg)
-{
-    return ComesMySayTurn() && GenerateSayMsg(msg);
-}
+bool Say::GetSayMsg(std::string& msg) { return ComesMySayTurn() && GenerateSayMsg(msg); }
 
 bool Say::ComesMySayTurn()
 {
@@ -33,8 +30,7 @@ bool Say::ComesMySayTurn()
         return false;
     double start = 0.0;
     double end = kCycle;
-    if (myNumber > 1)
-    {
+    if (myNumber > 1) {
         start = (myNumber - 1) * kTurnSpacing;
         end = start + kCycle;
     }
@@ -55,19 +51,16 @@ double Say::GetTimeSlice(double time)
 bool Say::GenerateSayMsg(std::string& msg)
 {
     signatureMessage.enableMsgSignature(wm.IsThereAnyOpponentCloseToBall(kOpponentCloseToBall));
-    if (!signatureMessage.toStr(msg))
-    {
+    if (!signatureMessage.toStr(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GenerateSignatureMessage. ");
         return false;
     }
-    if (!gameTimeMessage.toStr(msg))
-    {
+    if (!gameTimeMessage.toStr(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GenerateGameTimeMessage. ");
         return false;
     }
     ballMessage.setBallPos(wm.GetBallCoordinate());
-    if (!ballMessage.toStr(msg))
-    {
+    if (!ballMessage.toStr(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GenerateBallMessage. ");
         return false;
     }
@@ -79,18 +72,15 @@ bool Say::GenerateSayMsg(std::string& msg)
     onePlayerMessage.setFallDown(wm.IHaveFallDown());
     onePlayerMessage.setCanSeeBall(wm.CanSeeTheBall());
     onePlayerMessage.setTrustness(!wm.IHaveFallDown());
-    if (!onePlayerMessage.toStr(msg))
-    {
+    if (!onePlayerMessage.toStr(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GeneratePlayerMessage. ");
         return false;
     }
-    if (!attackingFormationMessage.toStr(msg))
-    {
+    if (!attackingFormationMessage.toStr(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GenerateAttackingFormationMessage. ");
         return false;
     }
-    if (!AddXORCode(msg))
-    {
+    if (!AddXORCode(msg)) {
         WriteSayReportAt(kSaySource, __LINE__, " ***ERROR*** GenerateXORMessage. ");
         return false;
     }

@@ -2,15 +2,9 @@
 
 #include "SignatureMessageParser.h"
 
-char SignatureMessage::header() const
-{
-    return SignatureMessageParser::sheader();
-}
+char SignatureMessage::header() const { return SignatureMessageParser::sheader(); }
 
-std::size_t SignatureMessage::length() const
-{
-    return SignatureMessageParser::slength();
-}
+std::size_t SignatureMessage::length() const { return SignatureMessageParser::slength(); }
 
 bool SignatureMessage::toStr(std::string& msg)
 {

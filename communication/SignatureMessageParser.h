@@ -1,9 +1,9 @@
 #ifndef TARNWICK_SIGNATUREMESSAGEPARSER_H
 #define TARNWICK_SIGNATUREMESSAGEPARSER_H
 
+#include "SayMessageParser.h"
 #include <cstddef>
 #include <string>
-#include "SayMessageParser.h"
 
 // The frame's first character: it marks a frame of the own side and tells
 // whether the sender saw an opponent close to the ball.

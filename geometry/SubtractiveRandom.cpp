@@ -19,10 +19,7 @@ struct GeneratorState
     bool initialised = false;
 };
 
-int wrapBelowZero(int value)
-{
-    return value < MZ ? value + MBIG : value;
-}
+int wrapBelowZero(int value) { return value < MZ ? value + MBIG : value; }
 
 // The seed's magnitude, taken modulo MSEED when it is larger, so that the
 // table holds only values in [0, MBIG) (and the most negative int stays in range).
@@ -51,10 +48,7 @@ void initialise(GeneratorState& state, int seed)
     state.inextp = Lag;
 }
 
-int advance(int index)
-{
-    return index + 1 > TableSize ? 1 : index + 1;
-}
+int advance(int index) { return index + 1 > TableSize ? 1 : index + 1; }
 
 int draw(GeneratorState& state)
 {
@@ -77,10 +71,7 @@ float SubtractiveRandom::ran3(int* seed)
     return static_cast<float>(draw(state) * FAC);
 }
 
-double SubtractiveRandom::choose_random_value()
-{
-    return ran3(&mSeed);
-}
+double SubtractiveRandom::choose_random_value() { return ran3(&mSeed); }
 
 int SubtractiveRandom::choose_random_int_value(int n)
 {
@@ -91,7 +82,4 @@ int SubtractiveRandom::choose_random_int_value(int n)
     return value;
 }
 
-void SubtractiveRandom::set_seed(int s)
-{
-    mSeed = s;
-}
+void SubtractiveRandom::set_seed(int s) { mSeed = s; }

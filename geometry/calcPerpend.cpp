@@ -3,10 +3,7 @@
 namespace vova {
 namespace Math {
 
-Eigen::Vector3d calcPerpend(const Eigen::Vector3d& v)
-{
-    return Eigen::Vector3d(v.y(), -v.x(), 0.0);
-}
+Eigen::Vector3d calcPerpend(const Eigen::Vector3d& v) { return Eigen::Vector3d(v.y(), -v.x(), 0.0); }
 
 } // namespace Math
 } // namespace vova

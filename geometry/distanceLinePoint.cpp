@@ -5,8 +5,7 @@
 namespace vova {
 namespace Math {
 
-std::optional<double> distanceLinePoint(const Eigen::Vector3d& linePoint,
-                                        const Eigen::Vector3d& direction,
+std::optional<double> distanceLinePoint(const Eigen::Vector3d& linePoint, const Eigen::Vector3d& direction,
                                         const Eigen::Vector3d& point)
 {
     // stableNorm: neither a tiny nor a huge direction loses its length.
@@ -21,8 +20,7 @@ std::optional<double> distanceLinePoint(const Eigen::Vector3d& linePoint,
     // The foot lies where the offset from the point is parallel to the
     // perpendicular in the x-y plane: project the offset onto the direction there.
     const Eigen::Vector3d offset = point - linePoint;
-    const double t = (unit.x() * offset.x() + unit.y() * offset.y()) /
-                     (unit.x() * unit.x() + unit.y() * unit.y());
+    const double t = (unit.x() * offset.x() + unit.y() * offset.y()) / (unit.x() * unit.x() + unit.y() * unit.y());
     const double distance = (linePoint + t * unit - point).norm();
     if (!std::isfinite(distance))
         return std::nullopt;

@@ -5,8 +5,7 @@
 namespace vova {
 namespace Math {
 
-std::optional<Eigen::Vector3d> intersectVectorPlane(const Eigen::Vector3d& point,
-                                                    const Eigen::Vector3d& direction,
+std::optional<Eigen::Vector3d> intersectVectorPlane(const Eigen::Vector3d& point, const Eigen::Vector3d& direction,
                                                     const Eigen::Vector4d& plane)
 {
     const Eigen::Vector3d normal = plane.head<3>();

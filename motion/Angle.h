@@ -1,5 +1,5 @@
-#ifndef ANGLE_H
-#define ANGLE_H
+#ifndef TARNWICK_ANGLE_H
+#define TARNWICK_ANGLE_H
 
 #include "AngleSlot.h"
 

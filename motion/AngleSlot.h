@@ -1,5 +1,5 @@
-#ifndef ANGLESLOT_H
-#define ANGLESLOT_H
+#ifndef TARNWICK_ANGLESLOT_H
+#define TARNWICK_ANGLESLOT_H
 
 // One joint's entry in a key frame. Only `angle` is read; `spare` keeps the
 // two-float layout of the key-frame tables.

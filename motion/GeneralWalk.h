@@ -1,5 +1,5 @@
-#ifndef GENERALWALK_H
-#define GENERALWALK_H
+#ifndef TARNWICK_GENERALWALK_H
+#define TARNWICK_GENERALWALK_H
 
 #include "HorizonMoveDirection.h"
 #include "SideStepAngles.h"

@@ -1,5 +1,5 @@
-#ifndef HORIZONMOVEDIRECTION_H
-#define HORIZONMOVEDIRECTION_H
+#ifndef TARNWICK_HORIZONMOVEDIRECTION_H
+#define TARNWICK_HORIZONMOVEDIRECTION_H
 
 // Side step asked of the gaits.
 enum HorizonMoveDirection : int

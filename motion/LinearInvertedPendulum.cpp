@@ -10,10 +10,7 @@ LinearInvertedPendulum::LinearInvertedPendulum()
     InitRobotModel();
 }
 
-void LinearInvertedPendulum::InitRobotModel()
-{
-    ExtractRobotModelParameter("nao.xml");
-}
+void LinearInvertedPendulum::InitRobotModel() { ExtractRobotModelParameter("nao.xml"); }
 
 // A model that cannot be loaded is not fatal: the engine goes on with an
 // empty one.

@@ -1,5 +1,5 @@
-#ifndef LINEARINVERTEDPENDULUM_H
-#define LINEARINVERTEDPENDULUM_H
+#ifndef TARNWICK_LINEARINVERTEDPENDULUM_H
+#define TARNWICK_LINEARINVERTEDPENDULUM_H
 
 // The linear-inverted-pendulum walking engine and its robot model, read from
 // "nao.xml" in the working directory.

@@ -42,8 +42,8 @@ const int kFirstStepTicks = sizeof(kFirstStep) / sizeof(kFirstStep[0]);
 
 NaoWalkBehavior::NaoWalkBehavior() = default;
 
-void NaoWalkBehavior::NaoWalk(WalkDirection& direction, SpeedStrategy& strategy, float& turnAngle,
-                              TurnSpeed& turnSpeed, HorizonMoveDirection& sideStep, bool& fast)
+void NaoWalkBehavior::NaoWalk(WalkDirection& direction, SpeedStrategy& strategy, float& turnAngle, TurnSpeed& turnSpeed,
+                              HorizonMoveDirection& sideStep, bool& fast)
 {
     if (IsBeginWalk()) {
         IsWalking();
@@ -391,8 +391,7 @@ void NaoWalkBehavior::UpdateWalkSpeed()
             MoveToward(dismin, kInPlaceDistance, step, step);
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -1,5 +1,5 @@
-#ifndef NAOWALKBEHAVIOR_H
-#define NAOWALKBEHAVIOR_H
+#ifndef TARNWICK_NAOWALKBEHAVIOR_H
+#define TARNWICK_NAOWALKBEHAVIOR_H
 
 #include "HorizonMoveDirection.h"
 #include "SideStepAngles.h"

@@ -94,10 +94,7 @@ int DeltaIndex(JointID joint)
     return static_cast<int>(std::find(std::begin(kDeltaOrder), std::end(kDeltaOrder), joint) - kDeltaOrder);
 }
 
-float Target(const Angle& frame, JointID joint)
-{
-    return (frame.*kChannels[joint].slot).angle;
-}
+float Target(const Angle& frame, JointID joint) { return (frame.*kChannels[joint].slot).angle; }
 
 // A joint never received counts as 0 degrees.
 JointAngles PerceivedAngles()
@@ -110,10 +107,7 @@ JointAngles PerceivedAngles()
 }
 
 // Radians per second that cover `degrees` in one cycle.
-float OneCycleSpeed(float degrees)
-{
-    return static_cast<float>(degrees * kPi * kCyclesPerSecond / 180);
-}
+float OneCycleSpeed(float degrees) { return static_cast<float>(degrees * kPi * kCyclesPerSecond / 180); }
 
 // Joins the commands of the joints from `first` to `last`, each built by
 // `form` from the speed that `speedOf` gives the joint.
@@ -162,7 +156,7 @@ LegPitch LegPitchForFoot(float footX, float footZ)
 
 } // namespace
 
-ReadData::ReadData() : newSegment(false), segmentTick(0), segmentDelta{} {}
+ReadData::ReadData() : newSegment(false), segmentTick(0), segmentDelta{} { }
 
 std::string ReadData::ReadDataA(Angle frame, float gain)
 {
@@ -171,10 +165,7 @@ std::string ReadData::ReadDataA(Angle frame, float gain)
                     [&](JointID joint) { return approximate(Target(frame, joint) - perceived[joint]) * gain; });
 }
 
-std::string ReadData::ReadDataA(Angle frame)
-{
-    return ReadDataA(frame, 2);
-}
+std::string ReadData::ReadDataA(Angle frame) { return ReadDataA(frame, 2); }
 
 std::string ReadData::ReadDataA(Angle frame, float gain, float rightX, float rightZ, float leftX, float leftZ,
                                 float headYaw)
@@ -251,11 +242,11 @@ std::string ReadData::ReadDataMax(Angle frame)
                                 [&](JointID joint) { return OneCycleSpeed(segmentDelta[DeltaIndex(joint)]); });
     AppendCommands(text, std::begin(kLegPitchOrder), std::end(kLegPitchOrder), &JointChannel::radians,
                    [&](JointID joint) {
-        const float delta = segmentDelta[DeltaIndex(joint)];
-        if (std::fabs(delta) >= kMaxDegreesPerCycle)
-            return delta > 0 ? 6.108651f : -6.108651f;
-        return OneCycleSpeed(delta);
-    });
+                       const float delta = segmentDelta[DeltaIndex(joint)];
+                       if (std::fabs(delta) >= kMaxDegreesPerCycle)
+                           return delta > 0 ? 6.108651f : -6.108651f;
+                       return OneCycleSpeed(delta);
+                   });
     return text;
 }
 
@@ -275,10 +266,7 @@ void ReadData::AdjustParameter(float& value)
         value = value > 0 ? kMaxDegreesPerCycle : -kMaxDegreesPerCycle;
 }
 
-float ReadData::approximate(float value)
-{
-    return std::fabs(static_cast<double>(value)) < 0.0001 ? 0 : value;
-}
+float ReadData::approximate(float value) { return std::fabs(static_cast<double>(value)) < 0.0001 ? 0 : value; }
 
 Vector3 ReadData::approximate(Vector3 value)
 {

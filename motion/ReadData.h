@@ -1,5 +1,5 @@
-#ifndef READDATA_H
-#define READDATA_H
+#ifndef TARNWICK_READDATA_H
+#define TARNWICK_READDATA_H
 
 #include "Angle.h"
 
@@ -22,8 +22,7 @@ public:
     // As above, but the hip pitch, knee and ankle pitch of each leg come from
     // a foot point (x forward, z below the hip, metres) and the head yaw is
     // steered to `headYaw` with a fixed gain.
-    std::string ReadDataA(Angle frame, float gain, float rightX, float rightZ, float leftX, float leftZ,
-                          float headYaw);
+    std::string ReadDataA(Angle frame, float gain, float rightX, float rightZ, float leftX, float leftZ, float headYaw);
 
     // Counted drive of the 20 joints below the head: each segment spreads the
     // way from the angles perceived at its first call evenly over `cycles`.

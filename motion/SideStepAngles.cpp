@@ -18,7 +18,4 @@ void SideStepAngles::Close(double step)
     leftAnkleAngle = static_cast<float>(std::min(leftAnkleAngle + step, 0.0));
 }
 
-void SideStepAngles::Clear()
-{
-    *this = SideStepAngles();
-}
+void SideStepAngles::Clear() { *this = SideStepAngles(); }

@@ -1,5 +1,5 @@
-#ifndef SIDESTEPANGLES_H
-#define SIDESTEPANGLES_H
+#ifndef TARNWICK_SIDESTEPANGLES_H
+#define TARNWICK_SIDESTEPANGLES_H
 
 // Hip-roll and ankle-roll angles of a side step, in degrees. Opening spreads
 // the legs (right hip roll negative, left positive, each ankle roll opposite

@@ -1,5 +1,5 @@
-#ifndef TURNDIRECTION_H
-#define TURNDIRECTION_H
+#ifndef TARNWICK_TURNDIRECTION_H
+#define TARNWICK_TURNDIRECTION_H
 
 enum TurnDirection : int
 {

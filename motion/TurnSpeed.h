@@ -1,5 +1,5 @@
-#ifndef TURNSPEED_H
-#define TURNSPEED_H
+#ifndef TARNWICK_TURNSPEED_H
+#define TARNWICK_TURNSPEED_H
 
 enum TurnSpeed : int
 {

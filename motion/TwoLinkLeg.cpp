@@ -4,16 +4,10 @@
 #include <cmath>
 
 namespace {
-double ClampSine(double value)
-{
-    return std::max(-1.0, std::min(1.0, value));
-}
+double ClampSine(double value) { return std::max(-1.0, std::min(1.0, value)); }
 } // namespace
 
-TwoLinkLeg::TwoLinkLeg(double thighLength, double shankLength)
-    : thighLength(thighLength), shankLength(shankLength)
-{
-}
+TwoLinkLeg::TwoLinkLeg(double thighLength, double shankLength) : thighLength(thighLength), shankLength(shankLength) { }
 
 void TwoLinkLeg::ClampToReach(double& x, double& z) const
 {

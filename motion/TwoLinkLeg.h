@@ -1,5 +1,5 @@
-#ifndef TWOLINKLEG_H
-#define TWOLINKLEG_H
+#ifndef TARNWICK_TWOLINKLEG_H
+#define TARNWICK_TWOLINKLEG_H
 
 // A leg as a two-link chain in its sagittal plane: the thigh from hip to knee
 // and the shank from knee to ankle. A foot point is given by x (forward of the

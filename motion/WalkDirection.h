@@ -1,5 +1,5 @@
-#ifndef WALKDIRECTION_H
-#define WALKDIRECTION_H
+#ifndef TARNWICK_WALKDIRECTION_H
+#define TARNWICK_WALKDIRECTION_H
 
 // Walking direction asked of the gaits. A change takes effect only once the
 // stride has shrunk to almost nothing.

@@ -55,10 +55,7 @@ void Agent::SetBeamPos(const std::string& text)
     mBeamPos = Vector3(values[0], values[1], values.size() == 3 ? values[2] : 0.0);
 }
 
-void Agent::SetTeamName(const std::string& text)
-{
-    mTeamName = text;
-}
+void Agent::SetTeamName(const std::string& text) { mTeamName = text; }
 
 void Agent::SetDelayTime(const std::string& text)
 {
@@ -70,10 +67,7 @@ void Agent::SetDelayTime(const std::string& text)
     mDelayMs = delay;
 }
 
-std::string Agent::CreateAgent() const
-{
-    return "(scene rsg/agent/nao/nao.rsg)";
-}
+std::string Agent::CreateAgent() const { return "(scene rsg/agent/nao/nao.rsg)"; }
 
 std::string Agent::CreateInitMessage() const
 {

@@ -59,10 +59,7 @@ int ConnectTo(const std::string& host, int port, std::string& error)
 
 } // namespace
 
-AgentConnection::~AgentConnection()
-{
-    Disconnect();
-}
+AgentConnection::~AgentConnection() { Disconnect(); }
 
 void AgentConnection::SetHostIP(const std::string& text)
 {
@@ -73,8 +70,7 @@ void AgentConnection::SetHostIP(const std::string& text)
     }
     int port = 0;
     if (colon == 0 || !ParsePort(text.substr(colon + 1), port)) {
-        std::cerr << kPrefix << "ignoring server address \"" << text << "\": expected HOST or HOST:PORT"
-                  << std::endl;
+        std::cerr << kPrefix << "ignoring server address \"" << text << "\": expected HOST or HOST:PORT" << std::endl;
         return;
     }
     mHost = text.substr(0, colon);
@@ -150,8 +146,8 @@ bool AgentConnection::GetMessage(std::string& msg)
     case ReadResult::Closed: return Fail("the server closed the connection");
     case ReadResult::Failed: return false;
     }
-    const uint32_t size = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16) | (uint32_t(header[2]) << 8)
-        | uint32_t(header[3]);
+    const uint32_t size
+        = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16) | (uint32_t(header[2]) << 8) | uint32_t(header[3]);
     if (size > kMaxMessageSize)
         return Fail("message length " + std::to_string(size) + " exceeds the limit of "
                     + std::to_string(kMaxMessageSize) + " bytes; closing the connection");

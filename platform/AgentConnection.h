@@ -35,7 +35,12 @@ public:
     bool GetMessage(std::string& msg);
 
 private:
-    enum class ReadResult { Complete, Closed, Failed };
+    enum class ReadResult
+    {
+        Complete,
+        Closed,
+        Failed
+    };
     ReadResult ReadExactly(char* buffer, size_t size, bool messageStarted);
     bool WriteAll(const std::string& bytes);
     bool Fail(const std::string& why);

@@ -31,7 +31,4 @@ std::string Agent::RunCycle(const std::string& message)
     return behavior.Think();
 }
 
-void Agent::Done()
-{
-    agentConnection.Disconnect();
-}
+void Agent::Done() { agentConnection.Disconnect(); }

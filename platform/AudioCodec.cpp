@@ -1,8 +1,8 @@
 #include "AudioCodec.h"
 
+#include "Vector3.h"
 #include <algorithm>
 #include <cmath>
-#include "Vector3.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ constexpr Alphabet BuildAlphabet()
     Alphabet alphabet;
     for (int byte = 0; byte < 256; ++byte)
         alphabet.digits[byte] = -1;
-    for (int byte = 0; byte < 128; ++byte)
-    {
+    for (int byte = 0; byte < 128; ++byte) {
         const char c = static_cast<char>(byte);
         if (!TravelsInSay(c) || alphabet.size >= AudioCodec::CHAR_SIZE)
             continue;
@@ -61,8 +60,7 @@ double GridMetres(long index, long halfSteps)
 std::string EncodeCode(long code, std::size_t characters)
 {
     std::string text(characters, AudioCodec::charOfDigit(0));
-    for (std::size_t k = characters; k-- > 0;)
-    {
+    for (std::size_t k = characters; k-- > 0;) {
         text[k] = AudioCodec::charOfDigit(static_cast<int>(code % AudioCodec::CHAR_SIZE));
         code /= AudioCodec::CHAR_SIZE;
     }
@@ -82,10 +80,7 @@ char AudioCodec::charOfDigit(int digit)
     return (digit >= 0 && digit < CHAR_SIZE) ? kAlphabet.characters[digit] : kAlphabet.characters[0];
 }
 
-int AudioCodec::digitOfChar(char c)
-{
-    return kAlphabet.digits[static_cast<unsigned char>(c)];
-}
+int AudioCodec::digitOfChar(char c) { return kAlphabet.digits[static_cast<unsigned char>(c)]; }
 
 std::string AudioCodec::encodeTime(double time, double maxTime, std::size_t characters)
 {
@@ -142,8 +137,7 @@ bool AudioCodec::decodeStr3ToPos(const std::string& str, Vector3* pos) const
     if (pos == nullptr || str.size() < 3)
         return false;
     long code = 0;
-    for (std::size_t k = 0; k < 3; ++k)
-    {
+    for (std::size_t k = 0; k < 3; ++k) {
         const int digit = digitOfChar(str[k]);
         if (digit < 0)
             return false;
@@ -155,20 +149,11 @@ bool AudioCodec::decodeStr3ToPos(const std::string& str, Vector3* pos) const
     return true;
 }
 
-char AudioCodec::unum2hex(int unum)
-{
-    return getHexChar(unum);
-}
+char AudioCodec::unum2hex(int unum) { return getHexChar(unum); }
 
-int AudioCodec::hex2unum(char c)
-{
-    return getHexInt(c);
-}
+int AudioCodec::hex2unum(char c) { return getHexInt(c); }
 
-char AudioCodec::getHexChar(int value)
-{
-    return (value >= 0 && value < 16) ? kHexDigits[value] : kHexDigits[0];
-}
+char AudioCodec::getHexChar(int value) { return (value >= 0 && value < 16) ? kHexDigits[value] : kHexDigits[0]; }
 
 int AudioCodec::getHexInt(char c)
 {

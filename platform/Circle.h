@@ -7,7 +7,7 @@
 class Circle
 {
 public:
-    Circle(const Vector3& centre, double radius) : mCentre(centre), mRadius(radius) {}
+    Circle(const Vector3& centre, double radius) : mCentre(centre), mRadius(radius) { }
 
     const Vector3& getCenter() const { return mCentre; }
     double getRadius() const { return mRadius; }

@@ -2,10 +2,7 @@
 
 namespace zeitgeist {
 
-bool Class::SupportsCommand(const std::string& command) const
-{
-    return mFunctions.count(command) != 0;
-}
+bool Class::SupportsCommand(const std::string& command) const { return mFunctions.count(command) != 0; }
 
 GCValue Class::Invoke(Object& object, const std::string& command, const ParameterList& in) const
 {

@@ -18,7 +18,7 @@ namespace zeitgeist {
 class Class : public Leaf
 {
 public:
-    explicit Class(const std::string& name) : Leaf(name) {}
+    explicit Class(const std::string& name) : Leaf(name) { }
 
     // A newly allocated instance; the caller owns it.
     virtual Object* CreateInstance() const = 0;

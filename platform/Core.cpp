@@ -8,7 +8,7 @@ namespace zeitgeist {
 namespace {
 const char* const kParserBundle = "sexpparser";
 const char* const kParserClass = "SexpParser";
-}
+} // namespace
 
 bool Core::ImportBundle(const std::string& bundle)
 {

@@ -10,7 +10,7 @@ class GCValue
 {
 public:
     GCValue() = default;
-    explicit GCValue(bool value) : mBool(value) {}
+    explicit GCValue(bool value) : mBool(value) { }
 
     bool IsNil() const { return !mBool.has_value(); }
 

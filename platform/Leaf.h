@@ -12,7 +12,7 @@ namespace zeitgeist {
 class Leaf : public Object
 {
 public:
-    explicit Leaf(std::string name = std::string()) : mName(std::move(name)) {}
+    explicit Leaf(std::string name = std::string()) : mName(std::move(name)) { }
 
     const std::string& GetName() const { return mName; }
 

@@ -9,7 +9,7 @@ class Circle;
 class Line
 {
 public:
-    Line(double a, double b, double c) : mA(a), mB(b), mC(c) {}
+    Line(double a, double b, double c) : mA(a), mB(b), mC(c) { }
 
     static Line makeLineFromTwoPoints(const Vector3& first, const Vector3& second);
 

@@ -2,9 +2,7 @@
 
 #include <cstdarg>
 
-Logger::Logger(const std::string& fileName) : mFile(std::fopen(fileName.c_str(), "w"))
-{
-}
+Logger::Logger(const std::string& fileName) : mFile(std::fopen(fileName.c_str(), "w")) { }
 
 Logger::~Logger()
 {

@@ -8,7 +8,7 @@ namespace zeitgeist {
 namespace {
 // Most lists of a server message hold two to four elements.
 constexpr size_t kTypicalListSize = 4;
-}
+} // namespace
 
 void ParameterList::AddValue(std::string atom)
 {

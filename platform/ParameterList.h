@@ -20,8 +20,7 @@ public:
     using TVector = std::pmr::vector<ParameterValue>;
     using const_iterator = TVector::const_iterator;
 
-    explicit ParameterList(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : mValues(memory) {}
+    explicit ParameterList(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : mValues(memory) { }
     ParameterList(ParameterList&&) = default;
     ParameterList& operator=(ParameterList&&) = default;
 
@@ -64,10 +63,10 @@ private:
 class ParameterValue
 {
 public:
-    explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) {}
-    ParameterValue(const char* text, size_t length) : mAtom(text, length) {}
+    explicit ParameterValue(std::string atom) : mAtom(std::move(atom)) { }
+    ParameterValue(const char* text, size_t length) : mAtom(text, length) { }
     // A nested list whose elements live in memory.
-    explicit ParameterValue(std::pmr::memory_resource* memory) : mList(memory), mIsList(true) {}
+    explicit ParameterValue(std::pmr::memory_resource* memory) : mList(memory), mIsList(true) { }
 
     bool IsList() const { return mIsList; }
     const std::string& GetAtom() const { return mAtom; }
@@ -81,10 +80,7 @@ private:
     bool mIsList = false;
 };
 
-inline bool ParameterList::IsList(const_iterator iter) const
-{
-    return iter != end() && iter->IsList();
-}
+inline bool ParameterList::IsList(const_iterator iter) const { return iter != end() && iter->IsList(); }
 
 } // namespace zeitgeist
 

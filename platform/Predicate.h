@@ -15,13 +15,13 @@ public:
     struct Iterator
     {
         Iterator(const zeitgeist::ParameterList& list, zeitgeist::ParameterList::const_iterator at)
-            : list(&list), iter(at) {}
+            : list(&list), iter(at)
+        { }
         const zeitgeist::ParameterList* list;
         zeitgeist::ParameterList::const_iterator iter;
     };
 
-    explicit Predicate(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : parameter(memory) {}
+    explicit Predicate(std::pmr::memory_resource* memory = std::pmr::get_default_resource()) : parameter(memory) { }
 
     std::string name;
     zeitgeist::ParameterList parameter;
@@ -31,7 +31,10 @@ public:
 
     // Reads the value at iter without moving it.
     template <typename T>
-    bool GetValue(const Iterator& iter, T& value) const { return iter.list->GetValue(iter.iter, value); }
+    bool GetValue(const Iterator& iter, T& value) const
+    {
+        return iter.list->GetValue(iter.iter, value);
+    }
 
     // Finds the sub-list called name in iter's list and reads the value behind
     // the name; iter does not move.
@@ -47,7 +50,10 @@ public:
 
     // Reads the value at iter and moves on when that succeeds.
     template <typename T>
-    bool AdvanceValue(Iterator& iter, T& value) const { return iter.list->AdvanceValue(iter.iter, value); }
+    bool AdvanceValue(Iterator& iter, T& value) const
+    {
+        return iter.list->AdvanceValue(iter.iter, value);
+    }
 
     // Enters the sub-list at iter (iter then points at its first element).
     bool DescentList(Iterator& iter) const;

@@ -7,10 +7,7 @@ namespace oxygen {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Atoms are most of a message's bytes, so their end is found by table.
 struct DelimiterTable
@@ -25,16 +22,13 @@ struct DelimiterTable
 
 constexpr DelimiterTable kDelimiters;
 
-bool IsDelimiter(char c)
-{
-    return kDelimiters.isDelimiter[static_cast<unsigned char>(c)];
-}
+bool IsDelimiter(char c) { return kDelimiters.isDelimiter[static_cast<unsigned char>(c)]; }
 
 // Builds the predicates of one message; reports the first error it meets.
 class SexpReader
 {
 public:
-    explicit SexpReader(const std::string& text) : mText(text) {}
+    explicit SexpReader(const std::string& text) : mText(text) { }
 
     bool Read(PredicateList& predicates)
     {

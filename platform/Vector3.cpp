@@ -3,15 +3,9 @@
 #include <cmath>
 #include <ostream>
 
-double Vector3::getDistanceTo(const Vector3& other) const
-{
-    return (*this - other).length();
-}
+double Vector3::getDistanceTo(const Vector3& other) const { return (*this - other).length(); }
 
-double Vector3::length() const
-{
-    return std::sqrt(mX * mX + mY * mY + mZ * mZ);
-}
+double Vector3::length() const { return std::sqrt(mX * mX + mY * mY + mZ * mZ); }
 
 void Vector3::normalizeCalculation()
 {
@@ -22,17 +16,12 @@ void Vector3::normalizeCalculation()
 
 Vector3 Vector3::crossProduct(const Vector3& right) const
 {
-    return Vector3(mY * right.mZ - mZ * right.mY,
-                   mZ * right.mX - mX * right.mZ,
-                   mX * right.mY - mY * right.mX);
+    return Vector3(mY * right.mZ - mZ * right.mY, mZ * right.mX - mX * right.mZ, mX * right.mY - mY * right.mX);
 }
 
 namespace {
-double cosineOf(double component, double len)
-{
-    return len > 0.0 ? component / len : 0.0;
-}
-}
+double cosineOf(double component, double len) { return len > 0.0 ? component / len : 0.0; }
+} // namespace
 
 double Vector3::getCosAngX() const { return cosineOf(mX, length()); }
 double Vector3::getCosAngY() const { return cosineOf(mY, length()); }

@@ -8,7 +8,7 @@ class Vector3
 {
 public:
     Vector3() = default;
-    Vector3(double x, double y, double z) : mX(x), mY(y), mZ(z) {}
+    Vector3(double x, double y, double z) : mX(x), mY(y), mZ(z) { }
 
     double x() const { return mX; }
     double y() const { return mY; }

@@ -2,8 +2,6 @@
 
 namespace zeitgeist {
 
-Zeitgeist::Zeitgeist(const std::string& name) : mName(name), mCore(new Core)
-{
-}
+Zeitgeist::Zeitgeist(const std::string& name) : mName(name), mCore(new Core) { }
 
 } // namespace zeitgeist

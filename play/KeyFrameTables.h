@@ -1,5 +1,5 @@
-#ifndef KEYFRAMETABLES_H
-#define KEYFRAMETABLES_H
+#ifndef TARNWICK_KEYFRAMETABLES_H
+#define TARNWICK_KEYFRAMETABLES_H
 
 #include "Angle.h"
 

@@ -1,6 +1,3 @@
 #include "RerorodirBehavior.h"
 
-std::string RerorodirBehavior::Think()
-{
-    return "";
-}
+std::string RerorodirBehavior::Think() { return ""; }

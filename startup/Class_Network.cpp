@@ -36,10 +36,7 @@ GCValue setPort(Network* network, const ParameterList& in)
 
 } // namespace
 
-zeitgeist::Object* Class_Network::CreateInstance() const
-{
-    return new Network;
-}
+zeitgeist::Object* Class_Network::CreateInstance() const { return new Network; }
 
 void Class_Network::DefineClass()
 {

@@ -8,7 +8,7 @@
 class Class_Network : public zeitgeist::Class
 {
 public:
-    Class_Network() : zeitgeist::Class("Network") {}
+    Class_Network() : zeitgeist::Class("Network") { }
 
     zeitgeist::Object* CreateInstance() const override;
     void DefineClass() override;

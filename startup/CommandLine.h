@@ -1,5 +1,5 @@
-#ifndef COMMANDLINE_H
-#define COMMANDLINE_H
+#ifndef TARNWICK_COMMANDLINE_H
+#define TARNWICK_COMMANDLINE_H
 
 // The agent's console texts and its command-line options.
 void PrintGreeting();

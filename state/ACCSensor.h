@@ -1,5 +1,5 @@
-#ifndef ACCSENSOR_H
-#define ACCSENSOR_H
+#ifndef TARNWICK_ACCSENSOR_H
+#define TARNWICK_ACCSENSOR_H
 
 // The accelerometer reading, stamped with the server time it was stored at.
 struct ACCSensor

@@ -6,7 +6,7 @@
 namespace {
 // A pivot this small means the rows do not fix all three unknowns.
 constexpr float kSmallestPivot = 1e-6f;
-}
+} // namespace
 
 bool Equation(const float system[3][4], Vector3& solution)
 {

@@ -1,5 +1,5 @@
-#ifndef FRPERCEPTOR_H
-#define FRPERCEPTOR_H
+#ifndef TARNWICK_FRPERCEPTOR_H
+#define TARNWICK_FRPERCEPTOR_H
 
 #include "GYRSensor.h"
 

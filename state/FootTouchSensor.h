@@ -1,5 +1,5 @@
-#ifndef FOOTTOUCHSENSOR_H
-#define FOOTTOUCHSENSOR_H
+#ifndef TARNWICK_FOOTTOUCHSENSOR_H
+#define TARNWICK_FOOTTOUCHSENSOR_H
 
 // One foot's touch value; -1 until a reading arrives.
 struct FootTouchSensor

@@ -10,8 +10,7 @@ namespace {
 
 const char* RoleDisplayText(Role role)
 {
-    switch (role)
-    {
+    switch (role) {
     case ROLE_GOALIE: return "\trole is Goalie!";
     case ROLE_ATTACKER: return "\trole is Attacker!";
     case ROLE_LEFT_ATTACKER: return "\trole is Left Attacker!";
@@ -27,11 +26,9 @@ const char* RoleDisplayText(Role role)
     }
 }
 
-}
+} // namespace
 
-Formation::Formation() : Formation(LiveFormationWorld::Instance())
-{
-}
+Formation::Formation() : Formation(LiveFormationWorld::Instance()) { }
 
 Formation::Formation(const FormationWorld& world) : world(&world), bestRoleMap(11)
 {
@@ -92,8 +89,7 @@ Vector3 Formation::GetFormationPos(int unum) const
 
 int Formation::GetAgentUnumByRole(const Role& role) const
 {
-    for (int unum = 1; unum <= kMaxUnum; ++unum)
-    {
+    for (int unum = 1; unum <= kMaxUnum; ++unum) {
         if (agentRolePos[unum].role == role)
             return unum;
     }
@@ -144,15 +140,9 @@ void Formation::PrintAllRoleMsg() const
         PrintRoleMsg(agentPosTable[i].unum);
 }
 
-bool Formation::HasMyValidNumber() const
-{
-    return IsValidUnum(world->GetMyNumber());
-}
+bool Formation::HasMyValidNumber() const { return IsValidUnum(world->GetMyNumber()); }
 
-Formation::RolePos& Formation::MyRolePos()
-{
-    return agentRolePos[world->GetMyNumber()];
-}
+Formation::RolePos& Formation::MyRolePos() { return agentRolePos[world->GetMyNumber()]; }
 
 void Formation::TakeRole(Role role)
 {

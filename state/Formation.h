@@ -137,8 +137,8 @@ public:
     void UpdateOptimalRoleMap();
     void UpdateAgentOptimalRole();
     void UpdateBestRoleMap(CostedAssignment& assignment, AgentSet& agents);
-    void PrintOptimalRoleMap() const {}
-    void PrintBestRoleMap() const {}
+    void PrintOptimalRoleMap() const { }
+    void PrintBestRoleMap() const { }
 
     // Rank queries and role overrides.
     int GetMyDisToBallSortedIndex() const;
@@ -146,7 +146,7 @@ public:
     int GetMyDisToPosIndexExcludeing(Vector3 point, int leftOut1, int leftOut2) const;
     bool IamTheClosestTo(const Vector3& point) const;
     void DecideMyAttackingRole(int* leftOutUnums);
-    void DecideMyDefendingRole() {}
+    void DecideMyDefendingRole() { }
     void EvaluateIfIShouldReplaceOurAttacker();
 
     // Read access to the working tables.

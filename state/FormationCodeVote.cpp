@@ -11,13 +11,12 @@ const int kFirstFieldPlayer = 2;
 const int kMinFormationCodeRun = 3;
 const std::size_t kFormationCodeLength = 10;
 
-}
+} // namespace
 
 std::string Formation::MyFormationCode() const
 {
     std::string code;
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate)
-    {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
         int value = agentRolePos[teammate].role - ROLE_GOALIE;
         if (value < 1 || value > 10)
             value = 12;
@@ -30,8 +29,7 @@ std::string Formation::MyFormationCode() const
 
 void Formation::AdoptFormationCodeOf(int voter)
 {
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate)
-    {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
         const Role role = world->GetRole(voter, teammate);
         agentRolePos[teammate].role = role;
         agentRolePos[teammate].pos = GetFormationNodePos(role);
@@ -45,12 +43,11 @@ void Formation::UpdateFormationByVotingSystem()
     const int myNumber = world->GetMyNumber();
     if (!IsValidUnum(myNumber))
         return;
-    for (int unum = 1; unum <= kMaxUnum; ++unum)
-    {
+    for (int unum = 1; unum <= kMaxUnum; ++unum) {
         formationCodes[unum].unum = unum;
         formationCodes[unum].code.clear();
-        if (unum != myNumber && IsFreshReport(unum) && !world->AgentWasFallDown(unum) &&
-            world->AgentsFormationIsBelievable(unum))
+        if (unum != myNumber && IsFreshReport(unum) && !world->AgentWasFallDown(unum)
+            && world->AgentsFormationIsBelievable(unum))
             formationCodes[unum].code = world->GetFormationCode(unum);
     }
     const std::string myCode = MyFormationCode();
@@ -63,22 +60,17 @@ void Formation::UpdateFormationByVotingSystem()
     int bestFirst = 0;
     int run = 0;
     int runFirst = 0;
-    for (int i = 1; i <= kMaxUnum; ++i)
-    {
+    for (int i = 1; i <= kMaxUnum; ++i) {
         const std::string& code = formationCodes[i].code;
         if (code.size() != kFormationCodeLength)
             continue;
-        if (run > 0 && code == formationCodes[runFirst].code)
-        {
+        if (run > 0 && code == formationCodes[runFirst].code) {
             ++run;
-        }
-        else
-        {
+        } else {
             run = 1;
             runFirst = i;
         }
-        if (run > bestRun)
-        {
+        if (run > bestRun) {
             bestRun = run;
             bestFirst = runFirst;
         }
@@ -102,8 +94,7 @@ int Formation::GetPivot(FormationCode* codes, int low, int high)
 {
     codes[0] = codes[low];
     const std::string& pivot = codes[0].code;
-    while (low < high)
-    {
+    while (low < high) {
         while (low < high && codes[high].code >= pivot)
             --high;
         codes[low] = codes[high];

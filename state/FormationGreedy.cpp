@@ -13,12 +13,12 @@ namespace {
 struct GreedyStep
 {
     Role role;
-    int entry;                  // agent table entry that gets the role
-    bool sortTowardNode;        // sort the entries from `entry` on toward the node first
-    int Formation::*believed;   // believed holder of the role, or none
+    int entry;                // agent table entry that gets the role
+    bool sortTowardNode;      // sort the entries from `entry` on toward the node first
+    int Formation::*believed; // believed holder of the role, or none
 };
 
-}
+} // namespace
 
 void Formation::UpdateMyTeammate()
 {
@@ -32,8 +32,7 @@ void Formation::UpdateMyTeammate()
 void Formation::UpdateAgentPos()
 {
     int k = 1;
-    for (const Player& teammate : myTeammates)
-    {
+    for (const Player& teammate : myTeammates) {
         if (k > maxAgentCount)
             break;
         if (!IsValidUnum(teammate.unum) || !IsFreshRecord(teammate))
@@ -43,17 +42,13 @@ void Formation::UpdateAgentPos()
         ++k;
     }
     agentCount = k - 1;
-    if (agentCount < maxAgentCount)
-    {
-        if (world->GetMyNumber() != 1)
-        {
+    if (agentCount < maxAgentCount) {
+        if (world->GetMyNumber() != 1) {
             agentPosTable[k].unum = world->GetMyNumber();
             agentPosTable[k].pos = world->GetMyCoordinate();
             ++agentCount;
         }
-    }
-    else
-    {
+    } else {
         agentCount = maxAgentCount;
     }
 }
@@ -64,8 +59,7 @@ float Formation::GetClosenessToBallMeasure(Vector3 pos, int unum) const
     const double distanceToBall = pos.getDistanceTo(ball);
     float penalty = 0.0f;
 
-    if (distanceToBall > 0.65)
-    {
+    if (distanceToBall > 0.65) {
         if (unum == world->GetMyNumber() && world->IHaveFallDown())
             penalty += 1.5f;
         else if (TeammateReportsFall(unum))
@@ -73,26 +67,20 @@ float Formation::GetClosenessToBallMeasure(Vector3 pos, int unum) const
     }
 
     const float halfLength = world->GetFieldLength() / 2;
-    if (std::fabs(ball.x()) > halfLength - world->GetPenaltyLength())
-    {
+    if (std::fabs(ball.x()) > halfLength - world->GetPenaltyLength()) {
         // Near an end line: being on the wrong side of the ball as seen from
         // the goal post on the ball's side costs the difference.
         const Vector3 post(ball.x() > 0 ? halfLength : -halfLength,
                            ball.y() > 0 ? world->GetGoalWidth() / 2 : -world->GetGoalWidth() / 2, 0);
         const float agentToPost = static_cast<float>(pos.getDistanceTo(post));
         const float ballToPost = static_cast<float>(ball.getDistanceTo(post));
-        if (ball.x() > 0)
-        {
+        if (ball.x() > 0) {
             if (ballToPost > agentToPost && ballToPost - agentToPost > 0.5f)
                 penalty += ballToPost - agentToPost;
-        }
-        else if (agentToPost > ballToPost && agentToPost - ballToPost > 0.5f)
-        {
+        } else if (agentToPost > ballToPost && agentToPost - ballToPost > 0.5f) {
             penalty += agentToPost - ballToPost;
         }
-    }
-    else if (pos.x() >= ball.x() && std::fabs(pos.y() - ball.y()) < 1.5)
-    {
+    } else if (pos.x() >= ball.x() && std::fabs(pos.y() - ball.y()) < 1.5) {
         penalty += static_cast<float>(std::fabs(pos.x() - ball.x()));
     }
 
@@ -109,13 +97,11 @@ void Formation::SwapAgentEntries(int first, int second)
 void Formation::SortByDistance(int n)
 {
     n = std::min(n, maxAgentCount);
-    for (int i = 1; i <= n; ++i)
-    {
+    for (int i = 1; i <= n; ++i) {
         int nearest = i;
-        for (int j = i + 1; j <= n; ++j)
-        {
-            if (GetClosenessToBallMeasure(agentPosTable[j].pos, agentPosTable[j].unum) <
-                GetClosenessToBallMeasure(agentPosTable[nearest].pos, agentPosTable[nearest].unum))
+        for (int j = i + 1; j <= n; ++j) {
+            if (GetClosenessToBallMeasure(agentPosTable[j].pos, agentPosTable[j].unum)
+                < GetClosenessToBallMeasure(agentPosTable[nearest].pos, agentPosTable[nearest].unum))
                 nearest = j;
         }
         if (nearest != i)
@@ -125,11 +111,9 @@ void Formation::SortByDistance(int n)
 
 void Formation::SortAllToPos(Vector3& point, int start)
 {
-    for (int i = std::max(start, 1); i <= agentCount; ++i)
-    {
+    for (int i = std::max(start, 1); i <= agentCount; ++i) {
         int nearest = i;
-        for (int j = i + 1; j <= agentCount; ++j)
-        {
+        for (int j = i + 1; j <= agentCount; ++j) {
             if (agentPosTable[j].pos.getDistanceTo(point) < agentPosTable[nearest].pos.getDistanceTo(point))
                 nearest = j;
         }
@@ -177,8 +161,7 @@ void Formation::BruteForceRoleAssignment()
     if (!HasMyValidNumber())
         return;
     const int myNumber = world->GetMyNumber();
-    if (myNumber == 1)
-    {
+    if (myNumber == 1) {
         MyRolePos().role = ROLE_GOALIE;
         return;
     }
@@ -190,28 +173,24 @@ void Formation::BruteForceRoleAssignment()
         rank = 0;
 
     MyRolePos().role = ROLE_NULL;
-    if (agentPosTable[1].unum == myNumber || rank == 1)
-    {
+    if (agentPosTable[1].unum == myNumber || rank == 1) {
         TakeRole(ROLE_ATTACKER);
         attackerUnum = myNumber;
         return;
     }
     attackerUnum = agentPosTable[1].unum;
 
-    for (const GreedyStep& step : steps)
-    {
+    for (const GreedyStep& step : steps) {
         if (step.entry > agentCount)
             continue;
-        if (step.sortTowardNode)
-        {
+        if (step.sortTowardNode) {
             Vector3 node = GetFormationNodePos(step.role);
             SortAllToPos(node, step.entry);
         }
         const int holder = agentPosTable[step.entry].unum;
         if (step.believed != nullptr)
             this->*step.believed = holder;
-        if (holder == myNumber)
-        {
+        if (holder == myNumber) {
             TakeRole(step.role);
             if (step.believed == nullptr)
                 return;

@@ -9,7 +9,7 @@ const int kFirstFieldPlayer = 2;
 const int kVotesToTakeRole = 6;
 const float kMaxDistanceToVotedNode = 1.0f;
 
-}
+} // namespace
 
 void Formation::GetMyRoleSaidByTeammates(Role& role, int& votes) const
 {
@@ -19,18 +19,15 @@ void Formation::GetMyRoleSaidByTeammates(Role& role, int& votes) const
     if (!IsValidUnum(myNumber))
         return;
     int counter[11] = {};
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate)
-    {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
         if (teammate == myNumber)
             continue;
         const Role said = world->GetRole(teammate, myNumber);
         if (said >= ROLE_ATTACKER && said <= ROLE_DEFENSIVE_MIDFIELDER)
             ++counter[said - ROLE_GOALIE];
     }
-    for (int k = 1; k <= 10; ++k)
-    {
-        if (counter[k] > votes)
-        {
+    for (int k = 1; k <= 10; ++k) {
+        if (counter[k] > votes) {
             votes = counter[k];
             role = static_cast<Role>(k + ROLE_GOALIE);
         }
@@ -40,8 +37,7 @@ void Formation::GetMyRoleSaidByTeammates(Role& role, int& votes) const
 int Formation::GetTeammateUnumWhoSaidTakeRole(Role role) const
 {
     const int myNumber = world->GetMyNumber();
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate)
-    {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
         if (teammate == myNumber)
             continue;
         if (IsFreshReport(teammate) && !world->AgentWasFallDown(teammate) && world->GetAgentRole(teammate) == role)
@@ -65,8 +61,8 @@ void Formation::EvaluateMyRoleByHearing()
     GetMyRoleSaidByTeammates(votedRole, votes);
     const Vector3 node = GetFormationNodePos(votedRole);
     const float myDistance = static_cast<float>(node.getDistanceTo(world->GetMyCoordinate()));
-    if (votes < kVotesToTakeRole || votedRole == ROLE_NULL || votedRole == MyRolePos().role ||
-        myDistance >= kMaxDistanceToVotedNode)
+    if (votes < kVotesToTakeRole || votedRole == ROLE_NULL || votedRole == MyRolePos().role
+        || myDistance >= kMaxDistanceToVotedNode)
         return;
 
     const int claimant = GetTeammateUnumWhoSaidTakeRole(votedRole);

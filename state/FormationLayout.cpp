@@ -11,13 +11,12 @@ namespace {
 // toward the goal, and the defenders keep their fixed points.
 const double kDegenerateGoalLineDistance = 1e-3;
 
-}
+} // namespace
 
 void Formation::UpdateFormationType()
 {
     const Vector3 ball = world->GetBallCoordinate();
-    switch (world->GetCurrentGameMode())
-    {
+    switch (world->GetCurrentGameMode()) {
     case PM_BEFORE_KICK_OFF: formationType = FT_BEFORE_KICK_OFF; break;
     case PM_KICK_OFF_OUR: formationType = FT_KICK_OFF_OUR; break;
     case PM_KICK_OFF_OPP: formationType = FT_KICK_OFF_OPP; break;
@@ -25,8 +24,7 @@ void Formation::UpdateFormationType()
     case PM_CORNER_KICK_OPP: formationType = ball.y() > 0 ? FT_CORNER_KICK_UP_OPP : FT_CORNER_KICK_DOWN_OPP; break;
     case PM_GOAL_KICK_OUR: formationType = FT_GOAL_KICK_OUR; break;
     case PM_GOAL_KICK_OPP: formationType = FT_GOAL_KICK_OPP; break;
-    default:
-    {
+    default: {
         // The increments are still those of the previous cycle, so after a
         // cycle near the end line the bound moves from -12.0 to -12.8: a ball
         // held between the two flips the type every cycle.
@@ -49,12 +47,17 @@ void Formation::UpdateFormationIncrement()
 {
     xIncrement = 0.8f;
     yIncrement = 0.0f;
-    switch (formationType)
-    {
+    switch (formationType) {
     case FT_GOAL_KICK_OPP: xIncrement = world->GetFreeKickDistance(); break;
     case FT_GOAL_KICK_OUR: xIncrement = -world->GetFreeKickDistance(); break;
-    case FT_CORNER_KICK_UP_OPP: xIncrement = 0.0f; yIncrement = 0.5f; break;
-    case FT_CORNER_KICK_DOWN_OPP: xIncrement = 0.0f; yIncrement = -0.5f; break;
+    case FT_CORNER_KICK_UP_OPP:
+        xIncrement = 0.0f;
+        yIncrement = 0.5f;
+        break;
+    case FT_CORNER_KICK_DOWN_OPP:
+        xIncrement = 0.0f;
+        yIncrement = -0.5f;
+        break;
     case FT_BEFORE_KICK_OFF:
     case FT_KICK_OFF_OUR: xIncrement = 1.0f; break;
     case FT_KICK_OFF_OPP: xIncrement = 2.5f; break;
@@ -63,17 +66,13 @@ void Formation::UpdateFormationIncrement()
     }
 }
 
-void Formation::UpdateNodePos()
-{
-    UpdateRectFormationNodePos();
-}
+void Formation::UpdateNodePos() { UpdateRectFormationNodePos(); }
 
 void Formation::UpdateRectFormationNodePos()
 {
     const Vector3 ball = world->GetBallCoordinate();
     Vector3 centre(ball.x() - xIncrement, ball.y() - yIncrement, ball.z());
-    switch (formationType)
-    {
+    switch (formationType) {
     case FT_LEFT_FIELD_EDGE: UpdateLeftFieldEdgeFormationNodePos(centre); break;
     case FT_RIGHT_FIELD_EDGE: UpdateRightFieldEdgeFormationNodePos(centre); break;
     case FT_GOAL_KICK_OPP: UpdateGoalKickOppFormationNodePos(centre); break;
@@ -87,10 +86,7 @@ void Formation::UpdateRectFormationNodePos()
     }
 }
 
-void Formation::SetNode(Role role, double x, double y)
-{
-    formationMap[role].pos = Vector3(x, y, 0);
-}
+void Formation::SetNode(Role role, double x, double y) { formationMap[role].pos = Vector3(x, y, 0); }
 
 void Formation::UpdateNormalFormationNodePos(Vector3& c)
 {
@@ -150,10 +146,7 @@ void Formation::UpdateRightFieldEdgeFormationNodePos(Vector3& c)
     UpdateAllDefenderNodePos();
 }
 
-void Formation::UpdateGoalKickOppFormationNodePos(Vector3& c)
-{
-    UpdateNormalFormationNodePos(c);
-}
+void Formation::UpdateGoalKickOppFormationNodePos(Vector3& c) { UpdateNormalFormationNodePos(c); }
 
 void Formation::UpdateGoalKickOurFormationNodePos(Vector3& c)
 {
@@ -206,15 +199,9 @@ void Formation::UpdateCornerKickDownOppFormationNodePos(Vector3& c)
     UpdateAllDefenderNodePos();
 }
 
-void Formation::UpdateCornerKickUpOurFormationNodePos(Vector3& c)
-{
-    UpdateLeftFieldEdgeFormationNodePos(c);
-}
+void Formation::UpdateCornerKickUpOurFormationNodePos(Vector3& c) { UpdateLeftFieldEdgeFormationNodePos(c); }
 
-void Formation::UpdateCornerKickDownOurFormationNodePos(Vector3& c)
-{
-    UpdateRightFieldEdgeFormationNodePos(c);
-}
+void Formation::UpdateCornerKickDownOurFormationNodePos(Vector3& c) { UpdateRightFieldEdgeFormationNodePos(c); }
 
 void Formation::UpdateAllDefenderNodePos()
 {
@@ -229,30 +216,27 @@ void Formation::UpdateAllDefenderNodePos()
     const Vector3 middleSpot(-(fieldLength / 2 - penaltyLength), 0, 0);
 
     const float ballToGoal = static_cast<float>(ball.getDistanceTo(goal));
-    if (ball.x() > 0 || ballToGoal < kDegenerateGoalLineDistance)
-    {
+    if (ball.x() > 0 || ballToGoal < kDegenerateGoalLineDistance) {
         formationMap[ROLE_CENTRE_DEFENDER].pos = centreSpot;
         formationMap[ROLE_LEFT_DEFENDER].pos = leftSpot;
         formationMap[ROLE_RIGHT_DEFENDER].pos = rightSpot;
         formationMap[ROLE_DEFENSIVE_MIDFIELDER].pos = middleSpot;
-    }
-    else
-    {
+    } else {
         // Each defender stands on the line from the own goal centre to the
         // ball, as far from the goal as its fixed point.
         auto onGoalLine = [&](const Vector3& spot) {
             return world->GetPosOnBallToMyGoalLineWithRadius(static_cast<float>(spot.getDistanceTo(goal)));
         };
         const float centreSpotToGoal = static_cast<float>(centreSpot.getDistanceTo(goal));
-        formationMap[ROLE_CENTRE_DEFENDER].pos =
-            (ballToGoal < centreSpotToGoal || formationType == FT_NEAR_OUR_ENDLINE) ? centreSpot : onGoalLine(centreSpot);
+        formationMap[ROLE_CENTRE_DEFENDER].pos = (ballToGoal < centreSpotToGoal || formationType == FT_NEAR_OUR_ENDLINE)
+            ? centreSpot
+            : onGoalLine(centreSpot);
         formationMap[ROLE_LEFT_DEFENDER].pos = ball.y() >= 0 ? onGoalLine(leftSpot) : leftSpot;
         formationMap[ROLE_RIGHT_DEFENDER].pos = ball.y() <= 0 ? onGoalLine(rightSpot) : rightSpot;
         formationMap[ROLE_DEFENSIVE_MIDFIELDER].pos = onGoalLine(middleSpot);
     }
 
-    if (world->IsBallInMyOwnPenaltyArea())
-    {
+    if (world->IsBallInMyOwnPenaltyArea()) {
         // One metre further from the goal line, the side defenders one metre wider.
         const double x = -(fieldLength / 2 - penaltyLength - 1.0);
         const double y = penaltyWidth / 2 + 1.0;
@@ -267,8 +251,7 @@ void Formation::UpdateTriFormationNodePos()
 {
     const Vector3 ball = world->GetBallCoordinate();
     Vector3 centre(ball.x() - triXIncrement, ball.y() - triYIncrement, ball.z());
-    switch (triFormationType)
-    {
+    switch (triFormationType) {
     case FT_LEFT_FIELD_EDGE: UpdateLeftFieldEdgeTriFormationNodePos(centre); break;
     case FT_RIGHT_FIELD_EDGE: UpdateRightFieldEdgeTriFormationNodePos(centre); break;
     case FT_GOAL_KICK_OPP: UpdateGoalKickOppTriFormationNodePos(centre); break;
@@ -283,13 +266,13 @@ void Formation::UpdateTriFormationNodePos()
 
 // The triangular layouts are placeholders of a variant that was never laid
 // out: they leave every node where it is.
-void Formation::UpdateNormalTriFormationNodePos(Vector3&) {}
-void Formation::UpdateLeftFieldEdgeTriFormationNodePos(Vector3&) {}
-void Formation::UpdateRightFieldEdgeTriFormationNodePos(Vector3&) {}
-void Formation::UpdateGoalKickOppTriFormationNodePos(Vector3&) {}
-void Formation::UpdateGoalKickOurTriFormationNodePos(Vector3&) {}
-void Formation::UpdateCornerKickUpOppTriFormationNodePos(Vector3&) {}
-void Formation::UpdateCornerKickDownOppTriFormationNodePos(Vector3&) {}
+void Formation::UpdateNormalTriFormationNodePos(Vector3&) { }
+void Formation::UpdateLeftFieldEdgeTriFormationNodePos(Vector3&) { }
+void Formation::UpdateRightFieldEdgeTriFormationNodePos(Vector3&) { }
+void Formation::UpdateGoalKickOppTriFormationNodePos(Vector3&) { }
+void Formation::UpdateGoalKickOurTriFormationNodePos(Vector3&) { }
+void Formation::UpdateCornerKickUpOppTriFormationNodePos(Vector3&) { }
+void Formation::UpdateCornerKickDownOppTriFormationNodePos(Vector3&) { }
 
 void Formation::UpdateCornerKickUpOurTriFormationNodePos(Vector3& centre)
 {

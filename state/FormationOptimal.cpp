@@ -8,20 +8,19 @@ namespace {
 
 // Role slots of the optimal assignment; slot 0 goes to the attacker.
 const Role kSlotRoles[] = {
-    ROLE_ATTACKER,          ROLE_OFFENSIVE_MIDFIELDER, ROLE_LEFT_SIDE_MIDFIELDER, ROLE_RIGHT_SIDE_MIDFIELDER,
-    ROLE_LEFT_ATTACKER,     ROLE_RIGHT_ATTACKER,       ROLE_CENTRE_DEFENDER,      ROLE_LEFT_DEFENDER,
-    ROLE_RIGHT_DEFENDER,    ROLE_DEFENSIVE_MIDFIELDER,
+    ROLE_ATTACKER,       ROLE_OFFENSIVE_MIDFIELDER, ROLE_LEFT_SIDE_MIDFIELDER, ROLE_RIGHT_SIDE_MIDFIELDER,
+    ROLE_LEFT_ATTACKER,  ROLE_RIGHT_ATTACKER,       ROLE_CENTRE_DEFENDER,      ROLE_LEFT_DEFENDER,
+    ROLE_RIGHT_DEFENDER, ROLE_DEFENSIVE_MIDFIELDER,
 };
 
-}
+} // namespace
 
 void Formation::InitCnks()
 {
     for (auto& row : cnk)
         for (int& entry : row)
             entry = 0;
-    for (int n = 1; n < kCnsAgents; ++n)
-    {
+    for (int n = 1; n < kCnsAgents; ++n) {
         cnk[n][0] = 1;
         cnk[n][n] = 1;
         for (int k = 1; k < n; ++k)
@@ -45,25 +44,20 @@ void Formation::InitCns()
 {
     cns.assign(static_cast<std::size_t>(kCnsAgents) * kCnsSizes * kCnsAgentSlots * kCnsSubsets, 0);
     int combination[kCnsSizes + 1] = {};
-    for (int n = 2; n <= kCnsAgents; ++n)
-    {
+    for (int n = 2; n <= kCnsAgents; ++n) {
         const int chosenFrom = n - 1;
-        for (int k = 1; k <= n; ++k)
-        {
+        for (int k = 1; k <= n; ++k) {
             const int chosen = k - 1;
             // C(n - 1, k - 1) by the same rule as the binomial table, which stops at row 9.
             int count = 1;
             for (int j = 1; j <= chosen; ++j)
                 count = count * (chosenFrom - chosen + j) / j;
-            for (int a = 1; a <= n; ++a)
-            {
+            for (int a = 1; a <= n; ++a) {
                 for (int j = 1; j <= chosen; ++j)
                     combination[j] = j;
-                for (int i = 1; i <= count; ++i)
-                {
+                for (int i = 1; i <= count; ++i) {
                     std::uint16_t subset = 0;
-                    for (int j = 1; j <= chosen; ++j)
-                    {
+                    for (int j = 1; j <= chosen; ++j) {
                         const int member = combination[j] >= a ? combination[j] + 1 : combination[j];
                         subset |= static_cast<std::uint16_t>(1u << member);
                     }
@@ -84,12 +78,11 @@ void Formation::InitCns()
 Formation::AgentSet Formation::GetSubset(int agents, int size, int agent, int i) const
 {
     AgentSet subset;
-    if (agents < 0 || agents >= kCnsAgents || size < 0 || size >= kCnsSizes || agent < 0 ||
-        agent >= kCnsAgentSlots || i < 0 || i >= kCnsSubsets)
+    if (agents < 0 || agents >= kCnsAgents || size < 0 || size >= kCnsSizes || agent < 0 || agent >= kCnsAgentSlots
+        || i < 0 || i >= kCnsSubsets)
         return subset;
     const std::uint16_t bits = cns[CnsIndex(agents, size, agent, i)];
-    for (int member = 1; member <= kCnsAgents; ++member)
-    {
+    for (int member = 1; member <= kCnsAgents; ++member) {
         if (bits & (1u << member))
             subset.insert(subset.end(), member);
     }
@@ -124,8 +117,7 @@ void Formation::UpdateRoleAssignmentPos()
 
 void Formation::UpdateRolePos()
 {
-    for (int slot = 0; slot < static_cast<int>(sizeof(kSlotRoles) / sizeof(kSlotRoles[0])); ++slot)
-    {
+    for (int slot = 0; slot < static_cast<int>(sizeof(kSlotRoles) / sizeof(kSlotRoles[0])); ++slot) {
         rolePosTable[slot].role = kSlotRoles[slot];
         rolePosTable[slot].pos = GetFormationNodePos(kSlotRoles[slot]);
     }
@@ -163,13 +155,10 @@ void Formation::RoleAssignment()
 {
     const int k = roleAssignmentStage;
     const int n = agentCount;
-    if (k <= n && n < kCnsAgents)
-    {
+    if (k <= n && n < kCnsAgents) {
         const int subsets = cnk[n - 1][k - 1];
-        for (int a = 1; a <= n; ++a)
-        {
-            for (int i = 1; i <= subsets; ++i)
-            {
+        for (int a = 1; a <= n; ++a) {
+            for (int i = 1; i <= subsets; ++i) {
                 currentAgentSet = GetSubset(n - 1, k - 1, a, i);
                 currentAssignment = CostedAssignment();
                 if (!currentAgentSet.empty())
@@ -189,13 +178,10 @@ void Formation::RoleAssignment()
 void Formation::UpdateOptimalRoleMap()
 {
     optimalRoleMap = CostedAssignment();
-    if (agentCount == 1)
-    {
+    if (agentCount == 1) {
         optimalRoleMap.first.insert(std::make_pair(1, 1));
         optimalRoleMap.second = agentPosTable[1].pos.getDistanceTo(rolePosTable[1].pos);
-    }
-    else
-    {
+    } else {
         AgentSet everyone;
         for (int a = 1; a <= agentCount; ++a)
             everyone.insert(everyone.end(), a);
@@ -209,8 +195,7 @@ void Formation::UpdateAgentOptimalRole()
     for (int unum = 1; unum <= kMaxUnum; ++unum)
         previousRolePos[unum] = agentRolePos[unum];
 
-    for (const auto& [agent, slot] : optimalRoleMap.first)
-    {
+    for (const auto& [agent, slot] : optimalRoleMap.first) {
         const int unum = agentPosTable[agent].unum;
         if (!IsValidUnum(unum))
             continue;
@@ -221,8 +206,7 @@ void Formation::UpdateAgentOptimalRole()
     }
 
     const int attacker = agentPosTable[0].unum;
-    if (IsValidUnum(attacker))
-    {
+    if (IsValidUnum(attacker)) {
         agentRolePos[attacker].role = ROLE_ATTACKER;
         agentRolePos[attacker].pos = rolePosTable[0].pos;
     }

@@ -1,5 +1,5 @@
-#ifndef GYRSENSOR_H
-#define GYRSENSOR_H
+#ifndef TARNWICK_GYRSENSOR_H
+#define TARNWICK_GYRSENSOR_H
 
 // A three-component reading stamped with the server time it was stored at:
 // the gyroscope rates, and each half of a foot-force reading.

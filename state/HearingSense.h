@@ -1,5 +1,5 @@
-#ifndef HEARINGSENSE_H
-#define HEARINGSENSE_H
+#ifndef TARNWICK_HEARINGSENSE_H
+#define TARNWICK_HEARINGSENSE_H
 
 #include <string>
 

@@ -1,5 +1,5 @@
-#ifndef HINGEJOINTSENSE_H
-#define HINGEJOINTSENSE_H
+#ifndef TARNWICK_HINGEJOINTSENSE_H
+#define TARNWICK_HINGEJOINTSENSE_H
 
 // One hinge joint's perceived angle, in degrees as received.
 struct HingeJointSense

@@ -1,5 +1,5 @@
-#ifndef JOINTID_H
-#define JOINTID_H
+#ifndef TARNWICK_JOINTID_H
+#define TARNWICK_JOINTID_H
 
 // The 22 hinge joints of the robot: the two head joints, then leg joints 1 to 6
 // with left before right, then arm joints 1 to 4 with left before right.

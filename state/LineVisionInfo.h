@@ -1,5 +1,5 @@
-#ifndef LINEVISIONINFO_H
-#define LINEVISIONINFO_H
+#ifndef TARNWICK_LINEVISIONINFO_H
+#define TARNWICK_LINEVISIONINFO_H
 
 #include <string>
 

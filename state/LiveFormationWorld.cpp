@@ -49,5 +49,8 @@ bool LiveFormationWorld::AgentWasFallDown(int sender) const { return team.AgentW
 Vector3 LiveFormationWorld::GetAgentPos(int sender) const { return team.GetAgentPos(sender); }
 Role LiveFormationWorld::GetAgentRole(int sender) const { return team.GetAgentRole(sender); }
 Role LiveFormationWorld::GetRole(int sender, int unum) const { return team.GetRole(sender, unum); }
-bool LiveFormationWorld::AgentsFormationIsBelievable(int sender) const { return team.AgentsFormationIsBelievable(sender); }
+bool LiveFormationWorld::AgentsFormationIsBelievable(int sender) const
+{
+    return team.AgentsFormationIsBelievable(sender);
+}
 std::string LiveFormationWorld::GetFormationCode(int sender) const { return team.GetFormationCode(sender); }

@@ -11,7 +11,7 @@ class WorldModel;
 class LiveFormationWorld : public FormationWorld
 {
 public:
-    LiveFormationWorld(WorldModel& model, const Say& team) : model(model), team(team) {}
+    LiveFormationWorld(WorldModel& model, const Say& team) : model(model), team(team) { }
 
     // The view of wm and say.
     static const LiveFormationWorld& Instance();

@@ -80,10 +80,7 @@ std::string MessageProcessing::Say(std::string msg)
     return command.str();
 }
 
-float MessageProcessing::Deg2Rad(float degrees)
-{
-    return static_cast<float>(static_cast<double>(degrees) * kPi / 180);
-}
+float MessageProcessing::Deg2Rad(float degrees) { return static_cast<float>(static_cast<double>(degrees) * kPi / 180); }
 
 float MessageProcessing::Rad2Deg(float radians)
 {
@@ -91,7 +88,4 @@ float MessageProcessing::Rad2Deg(float radians)
     return static_cast<float>(static_cast<double>(scaled) / kPi);
 }
 
-std::string MessageProcessing::InterceptData(std::string text, int)
-{
-    return text;
-}
+std::string MessageProcessing::InterceptData(std::string text, int) { return text; }

@@ -18,11 +18,10 @@ struct JointName
 };
 
 const JointName kJointNames[] = {
-    {"hj1", JID_HEAD_1},  {"hj2", JID_HEAD_2},  {"llj1", JID_LLEG_1}, {"rlj1", JID_RLEG_1},
-    {"llj2", JID_LLEG_2}, {"rlj2", JID_RLEG_2}, {"llj3", JID_LLEG_3}, {"rlj3", JID_RLEG_3},
-    {"llj4", JID_LLEG_4}, {"rlj4", JID_RLEG_4}, {"llj5", JID_LLEG_5}, {"rlj5", JID_RLEG_5},
-    {"llj6", JID_LLEG_6}, {"rlj6", JID_RLEG_6}, {"laj1", JID_LARM_1}, {"raj1", JID_RARM_1},
-    {"laj2", JID_LARM_2}, {"raj2", JID_RARM_2}, {"laj3", JID_LARM_3}, {"raj3", JID_RARM_3},
+    {"hj1", JID_HEAD_1},  {"hj2", JID_HEAD_2},  {"llj1", JID_LLEG_1}, {"rlj1", JID_RLEG_1}, {"llj2", JID_LLEG_2},
+    {"rlj2", JID_RLEG_2}, {"llj3", JID_LLEG_3}, {"rlj3", JID_RLEG_3}, {"llj4", JID_LLEG_4}, {"rlj4", JID_RLEG_4},
+    {"llj5", JID_LLEG_5}, {"rlj5", JID_RLEG_5}, {"llj6", JID_LLEG_6}, {"rlj6", JID_RLEG_6}, {"laj1", JID_LARM_1},
+    {"raj1", JID_RARM_1}, {"laj2", JID_LARM_2}, {"raj2", JID_RARM_2}, {"laj3", JID_LARM_3}, {"raj3", JID_RARM_3},
     {"laj4", JID_LARM_4}, {"raj4", JID_RARM_4},
 };
 
@@ -70,19 +69,23 @@ struct JointLabel
 };
 
 const JointLabel kJointLabels[] = {
-    {"head 1:", JID_HEAD_1}, {"head 2:", JID_HEAD_2},
-    {"lleg 1:", JID_LLEG_1}, {"lleg 2:", JID_LLEG_2}, {"lleg 3:", JID_LLEG_3},
-    {"lleg 4:", JID_LLEG_4}, {"lleg 5:", JID_LLEG_5}, {"lleg 6:", JID_LLEG_6},
-    {"rleg 1:", JID_RLEG_1}, {"rleg 2:", JID_RLEG_2}, {"rleg 3:", JID_RLEG_3},
-    {"rleg 4:", JID_RLEG_4}, {"rleg 5:", JID_RLEG_5}, {"rleg 6:", JID_RLEG_6},
-    {"larm 1:", JID_LARM_1}, {"larm 2:", JID_LARM_2}, {"larm 3:", JID_LARM_3}, {"larm 4:", JID_LARM_4},
-    {"rarm 1:", JID_RARM_1}, {"rarm 2:", JID_RARM_2}, {"rarm 3:", JID_RARM_3}, {"rarm 4:", JID_RARM_4},
+    {"head 1:", JID_HEAD_1}, {"head 2:", JID_HEAD_2}, {"lleg 1:", JID_LLEG_1}, {"lleg 2:", JID_LLEG_2},
+    {"lleg 3:", JID_LLEG_3}, {"lleg 4:", JID_LLEG_4}, {"lleg 5:", JID_LLEG_5}, {"lleg 6:", JID_LLEG_6},
+    {"rleg 1:", JID_RLEG_1}, {"rleg 2:", JID_RLEG_2}, {"rleg 3:", JID_RLEG_3}, {"rleg 4:", JID_RLEG_4},
+    {"rleg 5:", JID_RLEG_5}, {"rleg 6:", JID_RLEG_6}, {"larm 1:", JID_LARM_1}, {"larm 2:", JID_LARM_2},
+    {"larm 3:", JID_LARM_3}, {"larm 4:", JID_LARM_4}, {"rarm 1:", JID_RARM_1}, {"rarm 2:", JID_RARM_2},
+    {"rarm 3:", JID_RARM_3}, {"rarm 4:", JID_RARM_4},
 };
 
 // Reads the sub-list called name as a three-component reading (gyroscope,
 // accelerometer, half of a foot-force reading). The reading is changed only
 // when all three values were read.
-enum class ReadingResult { Missing, Partial, Complete };
+enum class ReadingResult
+{
+    Missing,
+    Partial,
+    Complete
+};
 
 template <typename Reading>
 ReadingResult ReadReading(const oxygen::Predicate& predicate, const char* name, Reading& reading)
@@ -317,21 +320,20 @@ void ParseMessage::ParseFRP(const oxygen::Predicate& predicate)
         return;
     }
     FRPerceptor reading;
-    const struct { const char* name; const char* missing; GYRSensor& half; } halves[] = {
+    const struct
+    {
+        const char* name;
+        const char* missing;
+        GYRSensor& half;
+    } halves[] = {
         {"c", "Cannot Get c Part !!!", reading.c},
         {"f", "Cannot Get f Part !!!", reading.f},
     };
     for (const auto& half : halves) {
         switch (ReadReading(predicate, half.name, half.half)) {
-        case ReadingResult::Missing:
-            std::cerr << half.missing << std::endl;
-            return;
-        case ReadingResult::Partial:
-            std::cerr << "**Get fRPerceptor ERROR!**" << std::endl;
-            return;
-        case ReadingResult::Complete:
-            half.half.time = serverTime;
-            break;
+        case ReadingResult::Missing: std::cerr << half.missing << std::endl; return;
+        case ReadingResult::Partial: std::cerr << "**Get fRPerceptor ERROR!**" << std::endl; return;
+        case ReadingResult::Complete: half.half.time = serverTime; break;
         }
     }
     frpMap[foot->second] = reading;
@@ -344,8 +346,8 @@ void ParseMessage::ParseHearInfo(const oxygen::Predicate& predicate)
     // with the time.
     float time = 0;
     std::string team;
-    const bool withTeam = predicate.parameter.GetSize() >= 4
-        || (predicate.parameter.GetSize() > 0 && !predicate.GetValue(iter, time));
+    const bool withTeam
+        = predicate.parameter.GetSize() >= 4 || (predicate.parameter.GetSize() > 0 && !predicate.GetValue(iter, time));
     if (withTeam && !predicate.AdvanceValue(iter, team)) {
         std::cerr << "could not get hear team \n";
         return;
@@ -418,10 +420,7 @@ void ParseMessage::ParseTCH(const oxygen::Predicate& predicate)
     footTouchMap[foot->second].val = value;
 }
 
-std::map<JointID, HingeJointSense> ParseMessage::GetCurrentJointMap() const
-{
-    return currentJointMap;
-}
+std::map<JointID, HingeJointSense> ParseMessage::GetCurrentJointMap() const { return currentJointMap; }
 
 double ParseMessage::GetCurrentJiontAngle(JointID id) const
 {
@@ -457,8 +456,7 @@ bool ParseMessage::ReceivedNewVisionMsg() const { return receivedNewVisionMsg; }
 
 void ParseMessage::OutputParseResult() const
 {
-    std::cout << "ACC: x:" << accSensor.x << " y: " << accSensor.y << " z: " << accSensor.z << std::endl
-              << std::endl;
+    std::cout << "ACC: x:" << accSensor.x << " y: " << accSensor.y << " z: " << accSensor.z << std::endl << std::endl;
 }
 
 void ParseMessage::PrintAllCurrentJointAngle() const

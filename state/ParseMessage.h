@@ -1,5 +1,5 @@
-#ifndef PARSEMESSAGE_H
-#define PARSEMESSAGE_H
+#ifndef TARNWICK_PARSEMESSAGE_H
+#define TARNWICK_PARSEMESSAGE_H
 
 #include <map>
 #include <string>
@@ -27,7 +27,7 @@
 namespace oxygen {
 class BaseParser;
 class Predicate;
-}
+} // namespace oxygen
 namespace zeitgeist {
 class ParameterList;
 }

@@ -104,8 +104,8 @@ void ParseMessage::ParsePlayerItem(const oxygen::Predicate& predicate, const zei
     }
 
     PlayerVisionInfo sighting;
-    VisionSense* const parts[] = {&sighting.head, &sighting.rlowerarm, &sighting.llowerarm, &sighting.rfoot,
-                                  &sighting.lfoot};
+    VisionSense* const parts[]
+        = {&sighting.head, &sighting.rlowerarm, &sighting.llowerarm, &sighting.rfoot, &sighting.lfoot};
     bool anyPartRead = false;
     for (size_t i = 0; i < std::size(parts); ++i) {
         const std::string partName = bodyPartNames[i];
@@ -187,12 +187,6 @@ void RecordSeen(int (&seen)[ParseMessage::kMaxUniformNumber + 1], const std::str
 
 } // namespace
 
-void ParseMessage::RecordOpponetPlayer(const std::string& id)
-{
-    RecordSeen(seenOpponents, id);
-}
+void ParseMessage::RecordOpponetPlayer(const std::string& id) { RecordSeen(seenOpponents, id); }
 
-void ParseMessage::RecordTeammate(const std::string& id)
-{
-    RecordSeen(seenTeammates, id);
-}
+void ParseMessage::RecordTeammate(const std::string& id) { RecordSeen(seenTeammates, id); }

@@ -1,5 +1,5 @@
-#ifndef PERCEPTORVALUES_H
-#define PERCEPTORVALUES_H
+#ifndef TARNWICK_PERCEPTORVALUES_H
+#define TARNWICK_PERCEPTORVALUES_H
 
 #include "Predicate.h"
 
@@ -7,8 +7,8 @@ namespace perceptor_values {
 
 // Reads three values at iter and moves behind them; on a missing value the
 // values read so far are in the outputs and false comes back.
-inline bool ReadThree(const oxygen::Predicate& predicate, oxygen::Predicate::Iterator& iter,
-                      float& first, float& second, float& third)
+inline bool ReadThree(const oxygen::Predicate& predicate, oxygen::Predicate::Iterator& iter, float& first,
+                      float& second, float& third)
 {
     return predicate.AdvanceValue(iter, first) && predicate.AdvanceValue(iter, second)
         && predicate.AdvanceValue(iter, third);

@@ -12,12 +12,12 @@ struct Player
 {
     std::string teamName;
     int unum = 0;
-    VisionSense sense;     // averaged body-part sighting, head yaw included
-    Vector3 pos;           // field position in the agent's frame
+    VisionSense sense; // averaged body-part sighting, head yaw included
+    Vector3 pos;       // field position in the agent's frame
     float distToBall = 0;
     float distToMe = 0;
     bool spare = false;
-    float time = 0;        // server time of the last update (opponents: of the sighting)
+    float time = 0; // server time of the last update (opponents: of the sighting)
 };
 
 #endif

@@ -21,8 +21,8 @@ struct PlayerSayInfo
     int logicDigitB = 0;
     bool logicFlagB = false;
     float distToBall = 0;
-    Vector3 pos;                // the sender's own position
-    Vector3 ballPos;            // the ball position the sender reports
+    Vector3 pos;     // the sender's own position
+    Vector3 ballPos; // the ball position the sender reports
 };
 
 #endif

@@ -1,5 +1,5 @@
-#ifndef TPLAYMODE_H
-#define TPLAYMODE_H
+#ifndef TARNWICK_TPLAYMODE_H
+#define TARNWICK_TPLAYMODE_H
 
 // The play mode as seen by the own team: each pair of side-dependent server
 // modes becomes our mode and the opponent's mode.

@@ -1,5 +1,5 @@
-#ifndef TTEAMINDEX_H
-#define TTEAMINDEX_H
+#ifndef TARNWICK_TTEAMINDEX_H
+#define TARNWICK_TTEAMINDEX_H
 
 // The own team's side of the field.
 enum TTeamIndex : int

@@ -1,5 +1,5 @@
-#ifndef UNIVERSALJOINTSENSE_H
-#define UNIVERSALJOINTSENSE_H
+#ifndef TARNWICK_UNIVERSALJOINTSENSE_H
+#define TARNWICK_UNIVERSALJOINTSENSE_H
 
 // One universal joint's two angles, in degrees as received.
 struct UniversalJointSense

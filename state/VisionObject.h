@@ -1,5 +1,5 @@
-#ifndef VISIONOBJECT_H
-#define VISIONOBJECT_H
+#ifndef TARNWICK_VISIONOBJECT_H
+#define TARNWICK_VISIONOBJECT_H
 
 // Everything a vision report can name. Flag and goal-post names are the
 // server's absolute ones; players are keyed by their uniform number.

@@ -1,5 +1,5 @@
-#ifndef VISIONSENSE_H
-#define VISIONSENSE_H
+#ifndef TARNWICK_VISIONSENSE_H
+#define TARNWICK_VISIONSENSE_H
 
 // One polar sighting: metres and degrees (theta horizontal, positive to the
 // left; phi vertical, positive upward).

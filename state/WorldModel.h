@@ -144,8 +144,7 @@ private:
     // when no pair is complete.
     bool UseFirstCompleteFlagPair(localizationOption& option, float& d1, float& d2, float& baseline, Vector3& p1,
                                   Vector3& p2);
-    bool SolveLocalization(localizationOption option, float& d1, float& d2, float& baseline, Vector3& p1,
-                           Vector3& p2);
+    bool SolveLocalization(localizationOption option, float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2);
     bool InLocalizationFrame(VisionObject o) const;
     // Distance, in the horizontal plane, of a sighted point from the infinite
     // line through a seen line's end points; false for a line with no finite slope.
@@ -153,7 +152,6 @@ private:
     bool StoreSolvedPosition(float x, float y);
 
 public:
-
     // State getters, beam flags and time stamps
     int GetMyNumber() const { return myNumber; }
     int GetVanguardNumber() const { return vanguardNumber; }
@@ -201,7 +199,6 @@ private:
     void UpdateTorsoAngles();
 
 public:
-
     // Coordinate conversions
     void ConvertVisionInformation();
     Vector3 ConvertPolarCoordinatesIntoDecareCoordinates(const VisionSense& s) const;
@@ -233,7 +230,6 @@ private:
     int frpRingWriteCount = 0; // slot of both foot rings written next
 
 public:
-
     // Distance and bearing of the ball and the landmarks in view
     float GetMyDistanceToFlag(VisionObject o) const;
     float GetMyAngleToFlag(VisionObject o) const;
@@ -277,7 +273,6 @@ private:
     void RecordAccelerationSample();
 
 public:
-
     // Visibility and facing
     bool CanSeeTheOppGoal() const;
     bool CanSeeAllTheOppGoal() const;
@@ -386,7 +381,6 @@ private:
     bool ballTrackedByVision = false;
 
 public:
-
     // Ring sizes
     static constexpr int gyrRingSize = 30;
     static constexpr int frpRingSize = 30;
@@ -489,7 +483,11 @@ public:
 
 private:
     // Which side a pass or a teammate search looks to.
-    enum class Side { Right, Left };
+    enum class Side
+    {
+        Right,
+        Left
+    };
     // The first landmark for the left team, the second for any other index.
     VisionObject ForMySide(VisionObject whenLeft, VisionObject otherwise) const;
     float HeadYaw() const;
@@ -524,8 +522,7 @@ private:
     bool AttackOpenByBothPosts(bool result) const;
     bool AttackOpenByOnePost(bool result) const;
     bool AttackOpenByRememberedPosts(bool result) const;
-    int CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge,
-                                    bool useSlots) const;
+    int CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const;
 
 private:
     // Lets the unit tests set up states that no recorded message reaches.
@@ -637,8 +634,7 @@ private:
     std::map<VisionObject, float> timeStampMap;
     VisionObject localizationFlag1 = static_cast<VisionObject>(31); // 31: none
     VisionObject localizationFlag2 = static_cast<VisionObject>(31);
-    Eigen::Transform<double, 3, Eigen::Affine> globalRotation =
-        Eigen::Transform<double, 3, Eigen::Affine>::Identity();
+    Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     float dt = 0.02f;
     float loczlizationDT = 0;
     bool beamSignal = false;

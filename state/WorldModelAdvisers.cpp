@@ -10,10 +10,7 @@ const int kStepLeft = 0;
 const int kStepRight = 1;
 const int kNoStep = 4;
 
-int Opposite(int step)
-{
-    return step == kStepLeft ? kStepRight : kStepLeft;
-}
+int Opposite(int step) { return step == kStepLeft ? kStepRight : kStepLeft; }
 
 // One landmark in view, or two compared by how close each is to the centre of
 // the view; named for the left team and mirrored for the right team.
@@ -34,8 +31,7 @@ const LandmarkAdvice kAdviceForLeftTeam[] = {
 // The same landmark at the other end of the field.
 VisionObject OtherEnd(VisionObject o)
 {
-    switch (o)
-    {
+    switch (o) {
     case VO_F1L: return VO_F1R;
     case VO_F2L: return VO_F2R;
     case VO_F1R: return VO_F1L;
@@ -55,8 +51,8 @@ int WorldModel::GetAdjustToFrontOfGoalDirection() const
     const Vector3 ball = GetBallCoordinate();
     const float goalLineX = fieldLength / 2;
     const Vector3 aimA(ball.x() < goalLineX - 0.5 ? goalLineX : goalLineX - 0.5f, 0, 0);
-    const Vector3 aimB(std::fabs(ball.y()) >= fieldWidth / 4 ? goalLineX - 2 * penaltyLength : goalLineX - penaltyLength,
-                       0, 0);
+    const Vector3 aimB(
+        std::fabs(ball.y()) >= fieldWidth / 4 ? goalLineX - 2 * penaltyLength : goalLineX - penaltyLength, 0, 0);
     const float turnA = GetTurnToPosAngle(aimA);
     const float turnB = GetTurnToPosAngle(aimB);
     if (ball.y() <= 0)
@@ -71,8 +67,7 @@ int WorldModel::GetAdjustToGoalDirection() const
     const bool left = IsLeftTeam();
     const VisionObject post1 = left ? VO_G1R : VO_G1L;
     const VisionObject post2 = left ? VO_G2R : VO_G2L;
-    if (CanSeeTheFlag(post1) && CanSeeTheFlag(post2))
-    {
+    if (CanSeeTheFlag(post1) && CanSeeTheFlag(post2)) {
         const float a1 = GetMyAngleToFlag(post1);
         const float a2 = GetMyAngleToFlag(post2);
         if (a1 < 0 && a2 < 0)
@@ -81,18 +76,14 @@ int WorldModel::GetAdjustToGoalDirection() const
             return kStepRight;
         return kNoStep;
     }
-    for (const LandmarkAdvice& advice : kAdviceForLeftTeam)
-    {
+    for (const LandmarkAdvice& advice : kAdviceForLeftTeam) {
         const VisionObject first = left ? advice.first : OtherEnd(advice.first);
         const VisionObject second = left ? advice.second : OtherEnd(advice.second);
         const int step = left ? advice.step : Opposite(advice.step);
-        if (first == second)
-        {
+        if (first == second) {
             if (CanSeeTheFlag(first))
                 return step;
-        }
-        else if (CanSeeTheFlag(first) && CanSeeTheFlag(second))
-        {
+        } else if (CanSeeTheFlag(first) && CanSeeTheFlag(second)) {
             const bool secondNearerCentre = std::fabs(GetMyAngleToFlag(second)) < std::fabs(GetMyAngleToFlag(first));
             return secondNearerCentre ? step : Opposite(step);
         }
@@ -103,8 +94,7 @@ int WorldModel::GetAdjustToGoalDirection() const
 int WorldModel::GetAdjustToRightAheadOfGoalDirection() const
 {
     const float h = GetMyAngleToXAxis();
-    if (GetBallCoordinate().y() < 0)
-    {
+    if (GetBallCoordinate().y() < 0) {
         if (h >= 70 && h <= 130)
             return kNoStep;
         return h > -90 && h < 70 ? kStepRight : kStepLeft;
@@ -121,8 +111,7 @@ int WorldModel::GetMoveDirectionForAttack() const
     const double goalX = fieldLength / 2;
     const double nearLine = 0.4;
     // A ball on the goal line's x: the line to the goal centre runs along x.
-    if (std::fabs(ball.x() - goalX) < 0.0001)
-    {
+    if (std::fabs(ball.x() - goalX) < 0.0001) {
         if (std::fabs(me.x() - goalX) < nearLine)
             return kNoStep;
         return me.x() >= goalX ? kStepLeft : kStepRight;

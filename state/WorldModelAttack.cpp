@@ -12,20 +12,21 @@ namespace {
 // One comparison of a seen angle with a limit.
 struct AngleTest
 {
-    enum Kind { AbsBelow, Above, Below };
+    enum Kind
+    {
+        AbsBelow,
+        Above,
+        Below
+    };
     Kind kind;
     float limit;
 
     bool Holds(float angle) const
     {
-        switch (kind)
-        {
-        case AbsBelow:
-            return std::fabs(angle) < limit;
-        case Above:
-            return angle > limit;
-        case Below:
-            return angle < limit;
+        switch (kind) {
+        case AbsBelow: return std::fabs(angle) < limit;
+        case Above: return angle > limit;
+        case Below: return angle < limit;
         }
         return false;
     }
@@ -88,8 +89,7 @@ const PostBlock kRightTeamPosts[2] = {
 
 float WorldModel::GetMyAngleToXCoordinate()
 {
-    for (const auto& seen : messageParser.visionSenseMap)
-    {
+    for (const auto& seen : messageParser.visionSenseMap) {
         if (!IsFlag(seen.first))
             continue;
         const auto landmark = flagGlobalCoordinate.find(seen.first);
@@ -122,8 +122,7 @@ bool WorldModel::CanAttackOppGoalByAttackZone() const
 
     Vector3 p1(0, 0, 0);
     Vector3 p2(0, 0, 0);
-    if (IsSideKnown())
-    {
+    if (IsSideKnown()) {
         const bool left = IsLeftTeam();
         const Vector3 postPlus = left ? GetOppGoal_1_GlobalPos() : GetOppGoal_2_GlobalPos();
         const Vector3 postMinus = left ? GetOppGoal_2_GlobalPos() : GetOppGoal_1_GlobalPos();
@@ -144,11 +143,9 @@ bool WorldModel::CanAttackOppGoalByAttackZone() const
             p1 = Vector3(fieldLength / 2, -wingY, 0), p2 = cornerPlus;
     }
 
-    if (!(ballNearGoal && std::fabs(ball.y()) >= goalWidth / 2)
-        && GetTurnToPosAngle(p1) * GetTurnToPosAngle(p2) < 0)
+    if (!(ballNearGoal && std::fabs(ball.y()) >= goalWidth / 2) && GetTurnToPosAngle(p1) * GetTurnToPosAngle(p2) < 0)
         return true;
-    if (!ballNearGoal)
-    {
+    if (!ballNearGoal) {
         // The direction to the ball lies between the directions to P1 and P2.
         const Vector3 me = GetMyCoordinate();
         const Vector3 u1 = p1 - me;
@@ -164,8 +161,7 @@ bool WorldModel::CanAttackOppGoalByAttackZone() const
 bool WorldModel::AttackOpenByPostBlocks(bool result) const
 {
     const PostBlock* blocks = IsLeftTeam() ? kLeftTeamPosts : kRightTeamPosts;
-    for (int i = 0; i < 2; ++i)
-    {
+    for (int i = 0; i < 2; ++i) {
         const PostBlock& block = blocks[i];
         if (!CanSeeTheFlag(block.post))
             continue;
@@ -185,8 +181,7 @@ bool WorldModel::AttackOpenByPostBlocks(bool result) const
         if (zone < 0)
             continue;
         const bool opensHere = block.openInZone[zone].Holds(t);
-        if (zone <= 1)
-        {
+        if (zone <= 1) {
             if (opensHere)
                 result = true;
             for (const OpeningCheck& check : block.farChecks)
@@ -195,8 +190,7 @@ bool WorldModel::AttackOpenByPostBlocks(bool result) const
                     result = true;
             continue;
         }
-        if (opensHere)
-        {
+        if (opensHere) {
             result = true;
             continue;
         }
@@ -219,8 +213,7 @@ bool WorldModel::AttackOpenByBothPosts(bool result) const
     if (t1 * t2 < 0 && std::fabs(t1) > 10 && std::fabs(t2) > 10)
         result = true;
     const Vector3 me = GetMyCoordinate();
-    if (me.x() > fieldLength / 2 - 2 * penaltyLength / 3 && std::fabs(me.y()) > goalWidth / 2)
-    {
+    if (me.x() > fieldLength / 2 - 2 * penaltyLength / 3 && std::fabs(me.y()) > goalWidth / 2) {
         // Beside the goal close to its line: the posts overlap in the view.
         const bool closed = IsLeftTeam() ? (me.y() >= 0 ? t1 < 5 && t2 < 0 : t2 > -5 && t1 > 0)
                                          : (me.y() >= 0 ? t1 < 0 && t2 < -5 : t1 > 5 && t2 > 0);
@@ -247,8 +240,7 @@ bool WorldModel::AttackOpenByRememberedPosts(bool result) const
     const float side = IsLeftTeam() ? 1.0f : -1.0f;
     const VisionObject posts[2] = {IsLeftTeam() ? VO_G1R : VO_G1L, IsLeftTeam() ? VO_G2R : VO_G2L};
     float angles[2] = {0, 0};
-    for (int i = 0; i < 2; ++i)
-    {
+    for (int i = 0; i < 2; ++i) {
         const auto remembered = rememberedVisionMap.find(posts[i]);
         if (remembered == rememberedVisionMap.end() || GetCurrentGameTime() - remembered->second.time >= 2.0f)
             continue;
@@ -299,7 +291,7 @@ bool WorldModel::CanAttackOppGoalWithLessFreedom() const
         return false;
     if (ball.x() >= static_cast<double>(fieldLength) / 2 - penaltyLength)
         return CanSeeTheFlag(VO_G1R) && CanSeeTheFlag(VO_G2R) && GetMyAngleToFlag(VO_G1R) > 5
-               && GetMyAngleToFlag(VO_G2R) < -5;
+            && GetMyAngleToFlag(VO_G2R) < -5;
     const bool flag1InView = CanSeeTheFlag(VO_F1R);
     const bool flag2InView = CanSeeTheFlag(VO_F2R);
     if (flag1InView || flag2InView)
@@ -322,7 +314,7 @@ bool WorldModel::CanShoot() const
     if (GetMyDistanceToBall() > 0.6f || !CanAttackOppGoal())
         return false;
     return (post1 < myMaxShootBallDistance && post2 < myMaxShootBallDistance)
-           || GetMyDistanceToOppentGoal() < myMaxShootBallDistance;
+        || GetMyDistanceToOppentGoal() < myMaxShootBallDistance;
 }
 
 bool WorldModel::CanPassBallToFront() const
@@ -330,8 +322,7 @@ bool WorldModel::CanPassBallToFront() const
     if (!CanSeeTheBall() || GetMyDistanceToBall() > 0.8f || CanSeeMyOwnGoal() || CanSeeMyHalfFieldFlag())
         return false;
     const float reach = GetMyMaxShootBallDistance();
-    if (IsSideKnown())
-    {
+    if (IsSideKnown()) {
         // The opponent end's corner flags, on my left and my right when I face that goal.
         const VisionObject flagLeft = IsLeftTeam() ? VO_F1R : VO_F2L;
         const VisionObject flagRight = IsLeftTeam() ? VO_F2R : VO_F1L;
@@ -357,8 +348,7 @@ bool WorldModel::CanPassBallToFront() const
         if (seen.second.head.distance < reach && std::fabs(seen.second.head.theta) < 20)
             return false;
     bool open = false;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const VisionSense& head = seen.second.head;
         if (IsMe(seen.second))
             continue;
@@ -375,7 +365,8 @@ bool WorldModel::CanPassBallToSide(Side side) const
     if (GetMyDistanceToBall() > 0.5f)
         return false;
     const float ballAngle = GetMyAngleToBall();
-    const bool ballInWindow = side == Side::Right ? ballAngle >= -7 && ballAngle <= 3 : ballAngle >= -3 && ballAngle <= 7;
+    const bool ballInWindow
+        = side == Side::Right ? ballAngle >= -7 && ballAngle <= 3 : ballAngle >= -3 && ballAngle <= 7;
     if (!ballInWindow || !IsOppBlockingMyBall())
         return false;
     const float nearOwnEnd = fieldLength / 3;

@@ -49,10 +49,7 @@ void WorldModel::UpdateLastCyclesAverageFRP()
     averageFRP_Rc = AverageOfRing(lastCyclesFRP_R, frpRingSize, CentreOfPressure);
 }
 
-void WorldModel::EstimateWhetherFallDown()
-{
-    estimatedFallDown = std::fabs(myBodyToGroundAngle) >= 75;
-}
+void WorldModel::EstimateWhetherFallDown() { estimatedFallDown = std::fabs(myBodyToGroundAngle) >= 75; }
 
 void WorldModel::EstimateFallDirection()
 {

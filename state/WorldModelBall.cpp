@@ -21,31 +21,25 @@ const double kShotMinSpeedX = 2.0;
 void WorldModel::UpdateBallCoordinate()
 {
     const bool newVision = messageParser.ReceivedNewVisionMsg();
-    if (newVision)
-    {
+    if (newVision) {
         lastBallCoordinate = ballCoordinate;
         ballSampleTimer += kVisionPeriod;
-        if (ballSampleTimer >= kBallSampleInterval)
-        {
+        if (ballSampleTimer >= kBallSampleInterval) {
             ballCoordinateBefore = ballCoordinate;
             ballSampleTimer = 0;
         }
     }
 
     const bool seenFromHere = canDoLocalizationDirectly && CanSeeTheBall();
-    if (seenFromHere)
-    {
+    if (seenFromHere) {
         VisionSense sighting = GetObjectPolarCoordinate(VO_BALL);
         ballCoordinate = FieldPositionOfSighting(sighting);
         RecordTimeStamp(VO_BALL);
-    }
-    else
-    {
+    } else {
         UpdateBallCoordinateByHeardMsg();
     }
 
-    if (newVision)
-    {
+    if (newVision) {
         // A velocity needs two vision placements in a row; after a gap the
         // previous position is stale or heard, so the history starts anew.
         if (seenFromHere && ballTrackedByVision)
@@ -60,18 +54,15 @@ void WorldModel::UpdateBallCoordinateByHeardMsg()
 {
     int best = 0;
     double bestGap = 2 * fieldLength;
-    for (int unum = 1; unum <= maxUniformNumber; ++unum)
-    {
+    for (int unum = 1; unum <= maxUniformNumber; ++unum) {
         if (unum == myNumber)
             continue;
         const bool counts = currentServerTime - say.GetSaidTime(unum) < teammateReportMaxAge
-                            && !say.AgentWasFallDown(unum) && say.AgentCanSeeBall(unum)
-                            && say.GetAgentUnum(unum) != 0;
+            && !say.AgentWasFallDown(unum) && say.AgentCanSeeBall(unum) && say.GetAgentUnum(unum) != 0;
         if (!counts)
             continue;
         const double gap = say.GetBallPosFromAgent(unum).getDistanceTo(say.GetAgentPos(unum));
-        if (gap < bestGap)
-        {
+        if (gap < bestGap) {
             best = unum;
             bestGap = gap;
         }

@@ -2,16 +2,10 @@
 
 #include "ParseMessage.h"
 
-float WorldModel::GetMyDistanceToFlag(VisionObject o) const
-{
-    return GetObjectPolarCoordinate(o).distance;
-}
+float WorldModel::GetMyDistanceToFlag(VisionObject o) const { return GetObjectPolarCoordinate(o).distance; }
 
 // Relative to the head, without its yaw.
-float WorldModel::GetMyAngleToFlag(VisionObject o) const
-{
-    return GetObjectPolarCoordinate(o).theta;
-}
+float WorldModel::GetMyAngleToFlag(VisionObject o) const { return GetObjectPolarCoordinate(o).theta; }
 
 // Relative to the body: the ball in view, else the remembered ball while it is
 // fresh, else straight ahead.

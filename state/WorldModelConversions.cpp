@@ -10,7 +10,7 @@
 namespace {
 // Below this, a coordinate is taken as 0 and two x values as equal.
 constexpr double negligible = 0.0001;
-}
+} // namespace
 
 void WorldModel::ConvertVisionInformation()
 {
@@ -116,16 +116,14 @@ double WorldModel::CalculateZPos(const Vector3& pos) const
     double heightSum = 0;
     int heightCount = 0;
     double lastSquare = 0;
-    for (VisionObject flag : {VO_F1L, VO_F2L, VO_F1R, VO_F2R})
-    {
+    for (VisionObject flag : {VO_F1L, VO_F2L, VO_F1R, VO_F2R}) {
         const auto sighting = localizationVisionMap.find(flag);
         if (sighting == localizationVisionMap.end())
             continue;
         const double distance = sighting->second.distance;
         const Vector3 apart = GetObjectCoordinate(flag) - pos;
         lastSquare = distance * distance - (apart.x() * apart.x() + apart.y() * apart.y() + apart.z() * apart.z());
-        if (lastSquare > 0)
-        {
+        if (lastSquare > 0) {
             heightSum += std::sqrt(lastSquare);
             ++heightCount;
         }
@@ -140,8 +138,7 @@ float WorldModel::GetTurnToPosAngle(const Vector3& pos) const
 {
     const Vector3 me = GetMyCoordinate();
     float direction = 90;
-    if (me.x() != pos.x())
-    {
+    if (me.x() != pos.x()) {
         const float slope = static_cast<float>((me.y() - pos.y()) / (me.x() - pos.x()));
         direction = static_cast<float>(std::atan(slope) * 180 / 3.141592);
         const bool behind = pos.x() < me.x();

@@ -42,8 +42,7 @@ float WorldModel::GetMyMeanDistanceToPos(Vector3& pos)
 {
     // A target that jumps by more than this starts a new mean.
     const double sameTargetReach = 0.7;
-    if (meanDistanceTargetPos.getDistanceTo(pos) > sameTargetReach)
-    {
+    if (meanDistanceTargetPos.getDistanceTo(pos) > sameTargetReach) {
         std::fill(std::begin(myDistanceToPosHistory), std::end(myDistanceToPosHistory), 0.0f);
         myDistanceToPosCount = 0;
         myDistanceToPosIndex = 0;
@@ -60,17 +59,14 @@ float WorldModel::GetMyMeanDistanceToPos(Vector3& pos)
     return sum / myDistanceToPosCount;
 }
 
-int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge,
-                                            bool useSlots) const
+int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const
 {
     int count = 0;
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const VisionObject object = TeammateObject(unum);
         if (unum == GetMyNumber() || GetDT(object) > maxAge)
             continue;
-        if (useSlots && myTeammate[unum].unum != 0 && InMyPenaltyArea(myTeammate[unum].pos))
-        {
+        if (useSlots && myTeammate[unum].unum != 0 && InMyPenaltyArea(myTeammate[unum].pos)) {
             ++count;
             continue;
         }
@@ -81,10 +77,8 @@ int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float r
         if (remembered == rememberedTeammateMap.end() || !MeanOfSeenFeet(remembered->second, feet))
             continue;
         const Vector3 teammate = ConvertPolarCoordinatesIntoDecareCoordinates(feet);
-        for (int i = 0; i < 2; ++i)
-        {
-            if (CanSeeTheFlag(posts[i]) && teammate.getDistanceTo(LocalPositionInFrame(posts[i])) < reach)
-            {
+        for (int i = 0; i < 2; ++i) {
+            if (CanSeeTheFlag(posts[i]) && teammate.getDistanceTo(LocalPositionInFrame(posts[i])) < reach) {
                 ++count;
                 break;
             }
@@ -114,8 +108,7 @@ float WorldModel::GetMyDistanceToOppentGoal() const
 
 bool WorldModel::GetGoalieToBallDistance(float& d) const
 {
-    if (GetMyNumber() == 1)
-    {
+    if (GetMyNumber() == 1) {
         d = GetMyDistanceToBall();
         return false;
     }
@@ -159,7 +152,7 @@ float WorldModel::GetGoalieTurnbodyAngleForFindingOppGoal() const
     // The corner flags on the own +y touch line: flag 1 for the left team,
     // flag 2 for the right team, whichever end they are at.
     const bool touchLineFlagInView = (myTeamIndex == TI_LEFT && (CanSeeTheFlag(VO_F1R) || CanSeeTheFlag(VO_F1L)))
-                                     || (myTeamIndex == TI_RIGHT && (CanSeeTheFlag(VO_F2R) || CanSeeTheFlag(VO_F2L)));
+        || (myTeamIndex == TI_RIGHT && (CanSeeTheFlag(VO_F2R) || CanSeeTheFlag(VO_F2L)));
     return touchLineFlagInView ? -30.0f : 30.0f;
 }
 

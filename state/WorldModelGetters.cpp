@@ -2,10 +2,7 @@
 
 #include "ParseMessage.h"
 
-GYRSensor WorldModel::GetGYR() const
-{
-    return messageParser.GetGYR();
-}
+GYRSensor WorldModel::GetGYR() const { return messageParser.GetGYR(); }
 
 namespace {
 Vector3 PositionOr0(const std::map<VisionObject, Vector3>& positions, VisionObject o)
@@ -13,7 +10,7 @@ Vector3 PositionOr0(const std::map<VisionObject, Vector3>& positions, VisionObje
     const auto entry = positions.find(o);
     return entry == positions.end() ? Vector3(0, 0, 0) : entry->second;
 }
-}
+} // namespace
 
 // The landmark table is mirrored for every side but the left, so the
 // opponent goal always lies at positive x.
@@ -41,10 +38,7 @@ Vector3 WorldModel::GetOppPenaltyCorner_2_GlobalPos() const
 }
 
 // An object never recorded is as old as the server clock.
-float WorldModel::GetDT(VisionObject o) const
-{
-    return GetCurrentServerTime() - GetTimeStamp(o);
-}
+float WorldModel::GetDT(VisionObject o) const { return GetCurrentServerTime() - GetTimeStamp(o); }
 
 float WorldModel::GetTimeStamp(VisionObject o) const
 {

@@ -15,10 +15,7 @@ constexpr double kSmallestAcceleration = 0.1;
 // Weight of the gyro-propagated estimate against 1 for the accelerometer.
 constexpr double kGyroWeight = 12.5;
 
-bool IsFinite(const Vector3& v)
-{
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // One horizontal component of the gravity estimate from the tilt angles in the
 // two vertical planes: |g| for that axis, from the tangent of its own plane and
@@ -29,10 +26,7 @@ double GravityComponent(double tanOwnPlane, double cosOtherPlane)
     return product > 0 ? 1 / std::sqrt(1 + 1 / product) : 0;
 }
 
-double AcosDeg(double cosine)
-{
-    return Rad2Deg(std::acos(std::clamp(cosine, -1.0, 1.0)));
-}
+double AcosDeg(double cosine) { return Rad2Deg(std::acos(std::clamp(cosine, -1.0, 1.0))); }
 
 } // namespace
 
@@ -57,9 +51,8 @@ void WorldModel::UpdateGlobalRotation()
 
 Eigen::Transform<double, 3, Eigen::Affine> WorldModel::MakeRotation(const Eigen::Matrix<double, 3, 1>& v)
 {
-    const Eigen::Quaterniond rotation = Eigen::AngleAxisd(v.x(), Eigen::Vector3d::UnitX()) *
-                                        Eigen::AngleAxisd(v.y(), Eigen::Vector3d::UnitY()) *
-                                        Eigen::AngleAxisd(v.z(), Eigen::Vector3d::UnitZ());
+    const Eigen::Quaterniond rotation = Eigen::AngleAxisd(v.x(), Eigen::Vector3d::UnitX())
+        * Eigen::AngleAxisd(v.y(), Eigen::Vector3d::UnitY()) * Eigen::AngleAxisd(v.z(), Eigen::Vector3d::UnitZ());
     return Eigen::Transform<double, 3, Eigen::Affine>(rotation);
 }
 

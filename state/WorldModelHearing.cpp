@@ -33,10 +33,7 @@ const RoleCode kRoleCodes[] = {
     {"RD", ROLE_RIGHT_DEFENDER},
 };
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The leading decimal number of a piece of text (0 when there is none), after
 // any leading white space. Only a sign, digits and one point are read: no
@@ -52,8 +49,7 @@ double LeadingNumber(const std::string& text)
         ++end;
     while (end < text.size() && IsDigit(text[end]))
         ++end;
-    if (end < text.size() && text[end] == '.')
-    {
+    if (end < text.size() && text[end] == '.') {
         ++end;
         while (end < text.size() && IsDigit(text[end]))
             ++end;
@@ -67,13 +63,12 @@ double LeadingNumber(const std::string& text)
 template <typename Reports, typename Test>
 bool AnyFreshReportOfRole(const Reports& reports, int myNumber, float now, Role role, Test passes)
 {
-    for (int unum = 1; unum <= WorldModel::maxUniformNumber; ++unum)
-    {
+    for (int unum = 1; unum <= WorldModel::maxUniformNumber; ++unum) {
         if (unum == myNumber)
             continue;
         const auto report = reports.find(WorldModel::TeammateObject(unum));
-        if (report != reports.end() && now - report->second.time <= kReportFreshness
-            && report->second.role == role && passes(report->second))
+        if (report != reports.end() && now - report->second.time <= kReportFreshness && report->second.role == role
+            && passes(report->second))
             return true;
     }
     return false;
@@ -84,17 +79,14 @@ bool AnyFreshReportOfRole(const Reports& reports, int myNumber, float now, Role 
 // become '~'.
 unsigned char SayableCheckCharacter(unsigned char c)
 {
-    switch (c)
-    {
+    switch (c) {
     case '(':
     case ')':
     case '\'':
     case '"':
     case ';':
-    case '\\':
-        return '!';
-    default:
-        break;
+    case '\\': return '!';
+    default: break;
     }
     if (c <= ' ')
         return '!';
@@ -111,8 +103,7 @@ bool ReadSenderNumber(const std::string& msg, int& unum, int& next)
     while (end < static_cast<int>(msg.size()) && IsDigit(msg[end]))
         ++end;
     const int digits = end - 1;
-    if (digits < 1 || digits > 2)
-    {
+    if (digits < 1 || digits > 2) {
         unum = 0;
         return false;
     }
@@ -150,13 +141,11 @@ void WorldModel::UpdateMyTeamRoles()
 
 void WorldModel::UpdateMsgFromTeammate(PlayerSayInfo& info)
 {
-    if (info.unum == GetMyNumber() || info.unum < 1 || info.unum > maxUniformNumber
-        || info.role == kInvalidReportRole)
+    if (info.unum == GetMyNumber() || info.unum < 1 || info.unum > maxUniformNumber || info.role == kInvalidReportRole)
         return;
 
     PlayerSayInfo& stored = playerSayInfoMap[TeammateObject(info.unum)];
-    if (info.role == ROLE_NULL)
-    {
+    if (info.role == ROLE_NULL) {
         stored.pos = info.pos;
         stored.ballPos = info.ballPos;
         return;
@@ -182,16 +171,15 @@ bool WorldModel::ThereIsTeammateActAs(Role role) const
 bool WorldModel::EvaluateMyRoleByHeardMsgFromMate(Role role, Vector3 target) const
 {
     const double myDistance = myCoordinate.getDistanceTo(target);
-    return !AnyFreshReportOfRole(playerSayInfoMap, GetMyNumber(), currentGameTime, role,
-                                 [&](const PlayerSayInfo& report) { return report.pos.getDistanceTo(target) < myDistance; });
+    return !AnyFreshReportOfRole(
+        playerSayInfoMap, GetMyNumber(), currentGameTime, role,
+        [&](const PlayerSayInfo& report) { return report.pos.getDistanceTo(target) < myDistance; });
 }
 
 bool WorldModel::MsgWasFromGoalkeeper(std::string code)
 {
-    for (int count = 0; count <= maxUniformNumber; ++count)
-    {
-        if (code == "GK" + std::to_string(count))
-        {
+    for (int count = 0; count <= maxUniformNumber; ++count) {
+        if (code == "GK" + std::to_string(count)) {
             numOfTeammateInMyPenaltyAreaSaidByGoalie = count;
             goalieSaidTime = currentGameTime;
             return true;
@@ -205,21 +193,16 @@ int WorldModel::GetNumOfTeammateInMyPenaltyAreaSaidByGoalie() const
     return currentGameTime - goalieSaidTime <= kReportFreshness ? numOfTeammateInMyPenaltyAreaSaidByGoalie : 0;
 }
 
-int WorldModel::GetGoalieAssistantNum() const
-{
-    return goalieAssistantNum;
-}
+int WorldModel::GetGoalieAssistantNum() const { return goalieAssistantNum; }
 
 int WorldModel::GetTheNumOfTeammateWhoIsClosestToMe() const
 {
     int closest = 0;
     float closestDistance = kCloseTeammateDistance;
-    for (const auto& [object, sighting] : messageParser.teammateVisionMap)
-    {
+    for (const auto& [object, sighting] : messageParser.teammateVisionMap) {
         if (sighting.unum == GetMyNumber() || !sighting.rfoot.valid)
             continue;
-        if (sighting.rfoot.distance < closestDistance)
-        {
+        if (sighting.rfoot.distance < closestDistance) {
             closest = object - VO_TEAMMATE_1 + 1;
             closestDistance = sighting.rfoot.distance;
         }
@@ -236,17 +219,13 @@ void WorldModel::GetRole(std::string& code, Role& role, bool& fallDown) const
     if (code.size() < 2)
         return;
     const std::string pair = code.substr(0, 2);
-    for (const RoleCode& entry : kRoleCodes)
-    {
+    for (const RoleCode& entry : kRoleCodes) {
         if (pair == entry.code)
             role = entry.role;
     }
 }
 
-bool WorldModel::AssertStringPointer(int i, std::string s) const
-{
-    return i < 0 || i >= static_cast<int>(s.size());
-}
+bool WorldModel::AssertStringPointer(int i, std::string s) const { return i < 0 || i >= static_cast<int>(s.size()); }
 
 bool WorldModel::ExtractLogicalMsg(std::string& msg, PlayerSayInfo& info) const
 {
@@ -329,15 +308,9 @@ float WorldModel::ConvertHeardStrToFloat(std::string s, int decimals) const
     return s[0] == 'n' ? -magnitude : magnitude;
 }
 
-int WorldModel::ConvertStrToInt(std::string s) const
-{
-    return Agent::ConvertStrToInt(s);
-}
+int WorldModel::ConvertStrToInt(std::string s) const { return Agent::ConvertStrToInt(s); }
 
-float WorldModel::ConvertStrToFloat(std::string s) const
-{
-    return LeadingNumber(s);
-}
+float WorldModel::ConvertStrToFloat(std::string s) const { return LeadingNumber(s); }
 
 // ---------------------------------------------------------------- codec: writers
 
@@ -375,10 +348,7 @@ std::string WorldModel::EraseDecimalPoint(float v, int n) const
     return sign + integerPart + fraction;
 }
 
-unsigned char WorldModel::XOR(std::string s) const
-{
-    return XorOf(s);
-}
+unsigned char WorldModel::XOR(std::string s) const { return XorOf(s); }
 
 bool WorldModel::XORCheck(std::string s) const
 {

@@ -109,12 +109,10 @@ void WorldModel::MarkLocalizationFailed()
     myLocalizationOption = LO_FAILED;
 }
 
-bool WorldModel::InLocalizationFrame(VisionObject o) const
-{
-    return localizationVisionMap.count(o) > 0;
-}
+bool WorldModel::InLocalizationFrame(VisionObject o) const { return localizationVisionMap.count(o) > 0; }
 
-bool WorldModel::UseFirstCompleteFlagPair(localizationOption& option, float& d1, float& d2, float& baseline, Vector3& p1, Vector3& p2)
+bool WorldModel::UseFirstCompleteFlagPair(localizationOption& option, float& d1, float& d2, float& baseline,
+                                          Vector3& p1, Vector3& p2)
 {
     for (const FlagPair& pair : kFlagPairs) {
         if (!InLocalizationFrame(pair.first) || !InLocalizationFrame(pair.second))
@@ -136,16 +134,11 @@ bool WorldModel::SolveLocalization(localizationOption option, float& d1, float& 
                                    Vector3& p2)
 {
     switch (option) {
-    case LO_LEFT_FIELD_FLAGS:
-        return LocalizationByLeftFieldFlags(d1, d2, baseline, p1, p2);
-    case LO_RIGHT_FIELD_FLAGS:
-        return LocalizationByRightFieldFlags(d1, d2, baseline, p1, p2);
-    case LO_TOP_FIELD_FLAGS:
-        return LocalizationByTopFieldFlags(d1, d2, baseline, p1, p2);
-    case LO_BOTTOM_FIELD_FLAGS:
-        return LocalizationByBottomFieldFlags(d1, d2, baseline, p1, p2);
-    default:
-        return false;
+    case LO_LEFT_FIELD_FLAGS: return LocalizationByLeftFieldFlags(d1, d2, baseline, p1, p2);
+    case LO_RIGHT_FIELD_FLAGS: return LocalizationByRightFieldFlags(d1, d2, baseline, p1, p2);
+    case LO_TOP_FIELD_FLAGS: return LocalizationByTopFieldFlags(d1, d2, baseline, p1, p2);
+    case LO_BOTTOM_FIELD_FLAGS: return LocalizationByBottomFieldFlags(d1, d2, baseline, p1, p2);
+    default: return false;
     }
 }
 
@@ -222,8 +215,8 @@ VisionObject WorldModel::GetTheOnlySeenFlagForLocalization() const
     return kNoFlag;
 }
 
-void WorldModel::LocalizationByOneFlagAndFieldLine(localizationOption& option, float& d1, float& d2,
-                                                   float& baseline, Vector3& p1, Vector3& p2)
+void WorldModel::LocalizationByOneFlagAndFieldLine(localizationOption& option, float& d1, float& d2, float& baseline,
+                                                   Vector3& p1, Vector3& p2)
 {
     VisionObject flag = GetTheOnlySeenFlagForLocalization();
     localizationFlag1 = flag;
@@ -350,8 +343,7 @@ VisionSense WorldModel::GetEndpointWhichIsFarFromCornerFlag(const VisionSense& p
 
 bool WorldModel::IsZeroPoint(const VisionSense& point)
 {
-    return std::fabs(point.theta) < 0.00005f && std::fabs(point.phi) < 0.00005f &&
-           std::fabs(point.distance) < 0.00005f;
+    return std::fabs(point.theta) < 0.00005f && std::fabs(point.phi) < 0.00005f && std::fabs(point.distance) < 0.00005f;
 }
 
 // The older three-flag method. Nothing in the running agent calls it.
@@ -400,8 +392,7 @@ void WorldModel::UpdateMyCoordinate()
         a = VO_F2L;
         b = VO_F1R;
         break;
-    default:
-        break;
+    default: break;
     }
     if (!InLocalizationFrame(nearest) || !InLocalizationFrame(a) || !InLocalizationFrame(b))
         return;

@@ -21,8 +21,7 @@ struct SlopedLine
         : vertical(a.x() == b.x()),
           slope(vertical ? 0.0f : static_cast<float>((a.y() - b.y()) / (a.x() - b.x()))),
           offset(static_cast<float>(a.y() - a.x() * slope))
-    {
-    }
+    { }
 
     float DistanceTo(const Vector3& q) const
     {
@@ -62,28 +61,23 @@ bool WorldModel::GetPosForAvoidObstacleWhileHeadingTo(Vector3& target, Vector3& 
     double best = 2.0 * fieldLength;
     int nearest = 0;
     bool found = false;
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& teammate = myTeammate[unum].pos;
         const double distance = teammate.getDistanceTo(me);
-        if (Between(teammate.x(), me.x(), target.x()) && way.DistanceTo(teammate) < wayHalfWidth && distance < best)
-        {
+        if (Between(teammate.x(), me.x(), target.x()) && way.DistanceTo(teammate) < wayHalfWidth && distance < best) {
             best = distance;
             nearest = unum;
         }
     }
     const Vector3 ball = GetBallCoordinate();
     if (way.DistanceTo(ball) < wayHalfWidth && ball.getDistanceTo(me) < best
-        && StrictlyBetween(ball.x(), me.x(), target.x()))
-    {
+        && StrictlyBetween(ball.x(), me.x(), target.x())) {
         best = ball.getDistanceTo(me);
         obstacle = ball;
         found = true;
-    }
-    else if (nearest != 0)
-    {
+    } else if (nearest != 0) {
         obstacle = myTeammate[nearest].pos;
         found = true;
     }
@@ -101,14 +95,14 @@ Vector3 WorldModel::GetAvoidObstaclePos(const Vector3& target, const Vector3& ob
     const Vector3 me = GetMyCoordinate();
     Vector3 first(0, 0, 0);
     Vector3 second(0, 0, 0);
-    Line::makeLineFromTwoPoints(me, obstacle).getCircleIntersectionPoints(Circle(obstacle, detourRadius), &first,
-                                                                           &second);
+    Line::makeLineFromTwoPoints(me, obstacle)
+        .getCircleIntersectionPoints(Circle(obstacle, detourRadius), &first, &second);
     Vector3 p = me.getDistanceTo(first) < me.getDistanceTo(second) ? first : second;
 
     const float toObstacle = GetTurnToPosAngle(obstacle);
     const float toTarget = GetTurnToPosAngle(target);
     const bool clockwise = (toObstacle * toTarget < 0 && toObstacle < 0)
-                           || GetDistanceToLine(me, target, obstacle) < 0.5f || toObstacle < toTarget;
+        || GetDistanceToLine(me, target, obstacle) < 0.5f || toObstacle < toTarget;
     const float omega = static_cast<float>(Deg2Rad((clockwise ? -1 : 1) * detourAngle));
     const double x = p.x() - obstacle.x();
     const double y = p.y() - obstacle.y();
@@ -119,14 +113,12 @@ Vector3 WorldModel::GetAvoidObstaclePos(const Vector3& target, const Vector3& ob
 
 Vector3 WorldModel::GetSkewPointAccordingTo(Vector3 p1, Vector3 p2, float d, int side) const
 {
-    if (std::fabs(p1.x() - p2.x()) < kSameCoordinate)
-    {
+    if (std::fabs(p1.x() - p2.x()) < kSameCoordinate) {
         if (side == 0)
             return Vector3(0, 0, 0);
         return Vector3(side < 0 ? p2.x() + d : p2.x() - d, p2.y(), 0);
     }
-    if (std::fabs(p1.y() - p2.y()) < kSameCoordinate)
-    {
+    if (std::fabs(p1.y() - p2.y()) < kSameCoordinate) {
         if (side == 0)
             return Vector3(0, 0, 0);
         return Vector3(p2.x(), side < 0 ? p2.y() - d : p2.y() + d, 0);

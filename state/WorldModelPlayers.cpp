@@ -8,13 +8,11 @@ namespace {
 // Starts or extends the mean of one pair of body parts.
 void AddPartPair(const VisionSense& first, const VisionSense& second, VisionSense& sum, int& count)
 {
-    if (first.valid)
-    {
+    if (first.valid) {
         sum = first;
         count = 1;
     }
-    if (second.valid)
-    {
+    if (second.valid) {
         sum.distance += second.distance;
         sum.theta += second.theta;
         sum.phi += second.phi;
@@ -31,8 +29,7 @@ bool AveragePlayerSighting(const PlayerVisionInfo& player, VisionSense& averaged
     AddPartPair(player.rfoot, player.lfoot, averaged, count);
     if (count == 0)
         AddPartPair(player.rlowerarm, player.llowerarm, averaged, count);
-    if (count == 0 && player.head.valid)
-    {
+    if (count == 0 && player.head.valid) {
         averaged = player.head;
         count = 1;
     }
@@ -48,7 +45,7 @@ bool AveragePlayerSighting(const PlayerVisionInfo& player, VisionSense& averaged
 bool TeammateReportIsUsable(int unum, float serverTime)
 {
     return say.GetAgentUnum(unum) != 0 && !say.AgentWasFallDown(unum)
-           && static_cast<double>(serverTime) - say.GetSaidTime(unum) < WorldModel::teammateReportMaxAge;
+        && static_cast<double>(serverTime) - say.GetSaidTime(unum) < WorldModel::teammateReportMaxAge;
 }
 } // namespace
 
@@ -78,11 +75,9 @@ void WorldModel::UpdatePlayerInformation()
     UpdateOpponentTeamPlayerInformation();
 }
 
-
 void WorldModel::UpdateMyTeammateInformation()
 {
-    for (int unum = 1; unum <= maxUniformNumber; ++unum)
-    {
+    for (int unum = 1; unum <= maxUniformNumber; ++unum) {
         const VisionObject object = TeammateObject(unum);
         const auto seen = messageParser.teammateVisionMap.find(object);
         const bool inView = seen != messageParser.teammateVisionMap.end();
@@ -94,16 +89,13 @@ void WorldModel::UpdateMyTeammateInformation()
         Player& slot = myTeammate[unum];
         slot.teamName = myTeamName;
         slot.unum = unum;
-        if (inView)
-        {
+        if (inView) {
             VisionSense sighting;
             if (!AveragePlayerSighting(seen->second, sighting))
                 continue;
             slot.pos = FieldPositionOfSighting(sighting);
             slot.sense = sighting;
-        }
-        else
-        {
+        } else {
             slot.pos = say.GetAgentPos(unum);
         }
         StampPlayerSlot(slot, object, GetCurrentServerTime());
@@ -112,8 +104,7 @@ void WorldModel::UpdateMyTeammateInformation()
 
 void WorldModel::UpdateOpponentTeamPlayerInformation()
 {
-    for (int unum = 1; unum <= maxUniformNumber; ++unum)
-    {
+    for (int unum = 1; unum <= maxUniformNumber; ++unum) {
         const VisionObject object = OpponentObject(unum);
         const auto seen = messageParser.opponentVisionMap.find(object);
         if (seen == messageParser.opponentVisionMap.end())
@@ -141,8 +132,7 @@ void WorldModel::StampPlayerSlot(Player& slot, VisionObject object, float time)
 
 void WorldModel::UpdateWorldObject()
 {
-    for (int i = VO_F1L; i <= VO_BALL; ++i)
-    {
+    for (int i = VO_F1L; i <= VO_BALL; ++i) {
         WorldObject& record = worldObject[i];
         const auto seen = messageParser.visionSenseMap.find(static_cast<VisionObject>(i));
         record.visible = seen != messageParser.visionSenseMap.end();
@@ -152,8 +142,7 @@ void WorldModel::UpdateWorldObject()
         record.globalPos = i == VO_BALL ? GetBallCoordinate() : GetObjectCoordinate(static_cast<VisionObject>(i));
         record.time = GetCurrentServerTime();
     }
-    for (int unum = 1; unum <= maxUniformNumber; ++unum)
-    {
+    for (int unum = 1; unum <= maxUniformNumber; ++unum) {
         const VisionObject teammate = TeammateObject(unum);
         CopyPlayerToWorldObject(myTeammate[unum], teammate, messageParser.teammateVisionMap.count(teammate) > 0);
         const VisionObject opponent = OpponentObject(unum);
@@ -190,10 +179,8 @@ Vector3 WorldModel::GetMyTeammatePos(int unum) const
 
 void WorldModel::ClearPlayerInformation()
 {
-    for (Player* team : {myTeammate, myOpponent})
-    {
-        for (int i = 0; i <= maxUniformNumber; ++i)
-        {
+    for (Player* team : {myTeammate, myOpponent}) {
+        for (int i = 0; i <= maxUniformNumber; ++i) {
             Player& slot = team[i];
             slot.teamName = "";
             slot.unum = 0;

@@ -121,10 +121,7 @@ bool WorldModel::IsFallingDown_test()
     return true;
 }
 
-bool WorldModel::IsFallDown_test() const
-{
-    return getAverageOfLastCyclesGYR().length() < kRestingTurnRate;
-}
+bool WorldModel::IsFallDown_test() const { return getAverageOfLastCyclesGYR().length() < kRestingTurnRate; }
 
 bool WorldModel::IsFallDown()
 {

@@ -5,11 +5,8 @@
 // The area tests compare in single precision, the precision of the field
 // constants, so that a point given on a border lies exactly on it.
 namespace {
-float Single(double value)
-{
-    return static_cast<float>(value);
-}
-}
+float Single(double value) { return static_cast<float>(value); }
+} // namespace
 
 bool WorldModel::IsMyselfInMyOwnPenaltyArea() const
 {
@@ -39,10 +36,7 @@ bool WorldModel::IsBallInOppPenaltyArea() const
         && std::fabs(Single(ballCoordinate.y())) < penaltyWidth / 2;
 }
 
-bool WorldModel::InMyHalfField() const
-{
-    return canDoLocalizationDirectly && myCoordinate.x() < 0;
-}
+bool WorldModel::InMyHalfField() const { return canDoLocalizationDirectly && myCoordinate.x() < 0; }
 
 bool WorldModel::IsInTheField() const
 {
@@ -50,10 +44,7 @@ bool WorldModel::IsInTheField() const
         && std::fabs(Single(myCoordinate.y())) <= fieldWidth / 2;
 }
 
-float WorldModel::DistanceOfBallToOpponentBottomLine() const
-{
-    return Single(fieldLength / 2 - ballCoordinate.x());
-}
+float WorldModel::DistanceOfBallToOpponentBottomLine() const { return Single(fieldLength / 2 - ballCoordinate.x()); }
 
 float WorldModel::DistanceOfBallToMyGoal() const
 {

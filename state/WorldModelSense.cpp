@@ -13,8 +13,7 @@ void WorldModel::RecordSenseMsg()
 
 void WorldModel::RecordFlagSenseMsg()
 {
-    for (auto& [object, sighting] : messageParser.visionSenseMap)
-    {
+    for (auto& [object, sighting] : messageParser.visionSenseMap) {
         sighting.time = currentGameTime;
         rememberedVisionMap[object] = sighting;
         RecordTimeStamp(object);
@@ -25,8 +24,7 @@ void WorldModel::RecordFlagSenseMsg()
 
 void WorldModel::RecordTeammateSenseMsg()
 {
-    for (auto& [teammate, sighting] : messageParser.teammateVisionMap)
-    {
+    for (auto& [teammate, sighting] : messageParser.teammateVisionMap) {
         if (teammate - VO_BALL == myNumber)
             continue;
         sighting.time = currentGameTime;
@@ -37,8 +35,7 @@ void WorldModel::RecordTeammateSenseMsg()
 
 void WorldModel::RecordOpponentSenseMsg()
 {
-    for (const auto& [opponent, sighting] : messageParser.opponentVisionMap)
-    {
+    for (const auto& [opponent, sighting] : messageParser.opponentVisionMap) {
         PlayerVisionInfo& remembered = rememberedOpponentMap[opponent];
         remembered = sighting;
         remembered.time = currentGameTime;
@@ -51,52 +48,27 @@ namespace {
 template <typename SightingMap>
 void ForgetOlderThanOneSecond(SightingMap& remembered, float gameTime)
 {
-    for (auto entry = remembered.begin(); entry != remembered.end();)
-    {
+    for (auto entry = remembered.begin(); entry != remembered.end();) {
         if (gameTime - entry->second.time > 1.0f)
             entry = remembered.erase(entry);
         else
             ++entry;
     }
 }
-}
+} // namespace
 
-void WorldModel::EvaluateVisionSenseMsg()
-{
-    ForgetOlderThanOneSecond(rememberedVisionMap, currentGameTime);
-}
+void WorldModel::EvaluateVisionSenseMsg() { ForgetOlderThanOneSecond(rememberedVisionMap, currentGameTime); }
 
-void WorldModel::EvaluateTeammateSenseMsg()
-{
-    ForgetOlderThanOneSecond(rememberedTeammateMap, currentGameTime);
-}
+void WorldModel::EvaluateTeammateSenseMsg() { ForgetOlderThanOneSecond(rememberedTeammateMap, currentGameTime); }
 
-void WorldModel::EvaluateOpponentSenseMsg()
-{
-    ForgetOlderThanOneSecond(rememberedOpponentMap, currentGameTime);
-}
+void WorldModel::EvaluateOpponentSenseMsg() { ForgetOlderThanOneSecond(rememberedOpponentMap, currentGameTime); }
 
-bool WorldModel::IsCornerFlag(VisionObject o)
-{
-    return o >= VO_F1L && o <= VO_F2R;
-}
+bool WorldModel::IsCornerFlag(VisionObject o) { return o >= VO_F1L && o <= VO_F2R; }
 
-bool WorldModel::IsGoalFlag(VisionObject o)
-{
-    return o >= VO_G1L && o <= VO_G2R;
-}
+bool WorldModel::IsGoalFlag(VisionObject o) { return o >= VO_G1L && o <= VO_G2R; }
 
-bool WorldModel::IsLeftGoalFlag(VisionObject o)
-{
-    return o == VO_G1L || o == VO_G2L;
-}
+bool WorldModel::IsLeftGoalFlag(VisionObject o) { return o == VO_G1L || o == VO_G2L; }
 
-bool WorldModel::IsRightGoalFlag(VisionObject o)
-{
-    return o == VO_G1R || o == VO_G2R;
-}
+bool WorldModel::IsRightGoalFlag(VisionObject o) { return o == VO_G1R || o == VO_G2R; }
 
-bool WorldModel::IsLeftFieldFlag(VisionObject o)
-{
-    return o == VO_F1L || o == VO_F2L || IsLeftGoalFlag(o);
-}
+bool WorldModel::IsLeftFieldFlag(VisionObject o) { return o == VO_F1L || o == VO_F2L || IsLeftGoalFlag(o); }

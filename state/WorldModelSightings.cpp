@@ -12,15 +12,9 @@ VisionObject WorldModel::ForMySide(VisionObject whenLeft, VisionObject otherwise
     return IsLeftTeam() ? whenLeft : otherwise;
 }
 
-float WorldModel::HeadYaw() const
-{
-    return GetCurrentJointAngle(JID_HEAD_1);
-}
+float WorldModel::HeadYaw() const { return GetCurrentJointAngle(JID_HEAD_1); }
 
-float WorldModel::FrameBallAngle() const
-{
-    return messageParser.GetVisionPolarCoordinate(VO_BALL).theta;
-}
+float WorldModel::FrameBallAngle() const { return messageParser.GetVisionPolarCoordinate(VO_BALL).theta; }
 
 Vector3 WorldModel::LocalPositionInFrame(VisionObject o) const
 {
@@ -36,10 +30,7 @@ Vector3 WorldModel::BallLocalPositionSeenOrRemembered() const
                                                                                                 : remembered->second);
 }
 
-bool WorldModel::IsMe(const PlayerVisionInfo& player) const
-{
-    return player.unum == GetMyNumber();
-}
+bool WorldModel::IsMe(const PlayerVisionInfo& player) const { return player.unum == GetMyNumber(); }
 
 const PlayerVisionInfo* WorldModel::FindSeenTeammate(int unum) const
 {
@@ -53,8 +44,7 @@ bool WorldModel::MeanOfSeenFeet(const PlayerVisionInfo& player, VisionSense& mea
 {
     mean = VisionSense();
     int count = 0;
-    for (const VisionSense* foot : {&player.rfoot, &player.lfoot})
-    {
+    for (const VisionSense* foot : {&player.rfoot, &player.lfoot}) {
         if (!foot->valid)
             continue;
         mean.distance += foot->distance;
@@ -78,8 +68,8 @@ float WorldModel::BearingGap(float first, float second)
 
 float WorldModel::LawOfCosines(float a, float b, float gapDegrees)
 {
-    const double squared = static_cast<double>(a) * a + static_cast<double>(b) * b
-                           - 2.0 * a * b * std::cos(gapDegrees * 3.141592 / 180);
+    const double squared
+        = static_cast<double>(a) * a + static_cast<double>(b) * b - 2.0 * a * b * std::cos(gapDegrees * 3.141592 / 180);
     // Rounding can leave a hair below zero when the two sides coincide.
     return static_cast<float>(std::sqrt(std::max(0.0, squared)));
 }
@@ -91,8 +81,7 @@ float WorldModel::DistanceToBallOfSighting(float distance, float angle, float ba
 
 bool WorldModel::TeammateSlotIsFresh(int unum, float maxAge) const
 {
-    return unum != GetMyNumber() && myTeammate[unum].unum != 0
-           && GetDT(TeammateObject(unum)) <= maxAge;
+    return unum != GetMyNumber() && myTeammate[unum].unum != 0 && GetDT(TeammateObject(unum)) <= maxAge;
 }
 
 bool WorldModel::OpponentSlotIsFresh(const Player& slot) const

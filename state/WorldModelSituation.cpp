@@ -8,8 +8,7 @@
 
 bool WorldModel::IsThereAnyOpponentMeansToMoveBallToOurGoal() const
 {
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= 2.0f && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -26,8 +25,7 @@ bool WorldModel::IsThereAnyOpponentCloseToBall(float r) const
     VisionSense ballSighting = messageParser.GetVisionPolarCoordinate(VO_BALL);
     ballSighting.theta += yaw;
     const Vector3 ball = ConvertPolarCoordinatesIntoDecareCoordinates(ballSighting);
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (!MeanOfSeenFeet(seen.second, feet))
             continue;
@@ -36,8 +34,7 @@ bool WorldModel::IsThereAnyOpponentCloseToBall(float r) const
         if (opponent.getDistanceTo(ball) < r && std::fabs(feet.theta) < 60)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= r && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -48,8 +45,7 @@ bool WorldModel::IsThereAnyOpponentCloseToBall(float r) const
 bool WorldModel::ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe() const
 {
     const float ballAngle = FrameBallAngle();
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle) < 0.3f
             && std::fabs(seen.second.head.theta) < 20)
@@ -60,16 +56,13 @@ bool WorldModel::ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe() const
 
 bool WorldModel::IsThereAnyOpponentCloseToMe(float r) const
 {
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         const PlayerVisionInfo& opponent = seen.second;
         float sum = 0;
         int count = 0;
         for (const VisionSense* part :
-             {&opponent.head, &opponent.rlowerarm, &opponent.llowerarm, &opponent.rfoot, &opponent.lfoot})
-        {
-            if (part->valid)
-            {
+             {&opponent.head, &opponent.rlowerarm, &opponent.llowerarm, &opponent.rfoot, &opponent.lfoot}) {
+            if (part->valid) {
                 sum += part->distance;
                 ++count;
             }
@@ -85,8 +78,7 @@ bool WorldModel::IsThereAnyOpponentCloseToMe(float r) const
 
 bool WorldModel::ThereIsOpponentRightAheadOfMe() const
 {
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && feet.distance < GetMyMaxShootBallDistance()
             && std::fabs(feet.theta) < 20)
@@ -107,8 +99,7 @@ int WorldModel::GetNumOfOpponentRightAheadOfMe() const
 int WorldModel::GetNumOfOpponentBesideMe(Side side) const
 {
     int count = 0;
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         const float headAngle = seen.second.head.theta;
         const bool onThatSide = side == Side::Right ? headAngle < 0 : headAngle > 0;
         if (onThatSide && seen.second.rfoot.distance < 1.5f)
@@ -122,8 +113,7 @@ int WorldModel::GetNumOfOpponentOnTheLeftOfMe() const { return GetNumOfOpponentB
 
 bool WorldModel::NoTeammateOnTheLineOfMeToBall() const
 {
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (!IsMe(seen.second) && MeanOfSeenFeet(seen.second, feet) && feet.distance < myDistanceToBall
             && std::fabs(seen.second.head.theta) < 20)
@@ -141,13 +131,11 @@ int WorldModel::GetNumOfTeammateInBallCircle(float r) const
     const VisionSense post2 = messageParser.GetVisionPolarCoordinate(ForMySide(VO_G2R, VO_G2L));
     bool haveGoal = true;
     VisionSense goalSighting;
-    if (CanSeeAllTheOppGoal())
-    {
+    if (CanSeeAllTheOppGoal()) {
         goalSighting.distance = (post1.distance + post2.distance) / 2;
         goalSighting.theta = (post1.theta + post2.theta) / 2;
         goalSighting.phi = (post1.phi + post2.phi) / 2;
-    }
-    else if (CanSeeTheOppGoal_1())
+    } else if (CanSeeTheOppGoal_1())
         goalSighting = post1;
     else if (CanSeeTheOppGoal_2())
         goalSighting = post2;
@@ -156,8 +144,7 @@ int WorldModel::GetNumOfTeammateInBallCircle(float r) const
     const Vector3 goal = ConvertPolarCoordinatesIntoDecareCoordinates(goalSighting);
 
     int count = 0;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (IsMe(seen.second) || !MeanOfSeenFeet(seen.second, feet))
             continue;
@@ -177,13 +164,11 @@ int WorldModel::GetTheMinDistanceToBallTeammateNum() const
     const float ballAngle = FrameBallAngle();
     int nearest = GetMyNumber();
     float best = myDistanceToBall;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         if (IsMe(seen.second))
             continue;
         const float distance = DistanceToBallOfSighting(seen.second.head.distance, seen.second.head.theta, ballAngle);
-        if (distance < best)
-        {
+        if (distance < best) {
             best = distance;
             nearest = seen.second.unum;
         }
@@ -197,8 +182,7 @@ bool WorldModel::GetMyDistanceToBallSortedIndex(int& index) const
     if (!CanSeeTheBall())
         return false;
     const float ballAngle = FrameBallAngle();
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         if (IsMe(teammate) || teammate.unum == 1)
             continue;
@@ -212,21 +196,18 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
 {
     index = 1;
     bool anyTeammate = false;
-    for (const auto& remembered : rememberedTeammateMap)
-    {
+    for (const auto& remembered : rememberedTeammateMap) {
         const int unum = remembered.first - VO_TEAMMATE_1 + 1;
         if (unum < 1 || unum > 11 || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
             continue;
         anyTeammate = true;
         float distance = 0;
-        if (CanSeeTheBall())
-        {
+        if (CanSeeTheBall()) {
             // The ball's bearing is relative to the body: the camera bearing
             // of the teammate gets the head yaw too.
             const VisionSense& head = remembered.second.head;
             distance = DistanceToBallOfSighting(head.distance, head.theta + HeadYaw(), GetMyAngleToBall());
-        }
-        else
+        } else
             distance = static_cast<float>(myTeammate[unum].pos.getDistanceTo(ballCoordinate));
         if (distance < myDistanceToBall)
             ++index;
@@ -240,14 +221,12 @@ VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
     const float ballAngle = FrameBallAngle();
     float best = 2 * fieldLength;
     VisionObject nearest = none;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (IsMe(seen.second) || seen.second.unum == 1 || !MeanOfSeenFeet(seen.second, feet))
             continue;
         const float distance = DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle);
-        if (distance < best)
-        {
+        if (distance < best) {
             best = distance;
             nearest = seen.first;
         }
@@ -261,8 +240,7 @@ bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
         return false;
     const float ballAngle = FrameBallAngle();
     int count = 0;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11)
             continue;
@@ -273,10 +251,7 @@ bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
     return count >= 2;
 }
 
-bool WorldModel::IsBallBehindMe() const
-{
-    return !CanSeeTheBall() || std::fabs(GetMyAngleToBall()) > 60;
-}
+bool WorldModel::IsBallBehindMe() const { return !CanSeeTheBall() || std::fabs(GetMyAngleToBall()) > 60; }
 
 int WorldModel::GetMyTeammateAmount()
 {
@@ -289,8 +264,7 @@ bool WorldModel::DoesVanguardCanHandleBall() const
     if (!CanSeeTheBall() || !CanSeeTheOppGoal())
         return true;
     const Vector3 ball = LocalPositionInFrame(VO_BALL);
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         VisionSense feet;
         if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11 || !MeanOfSeenFeet(teammate, feet))
@@ -308,8 +282,7 @@ bool WorldModel::DoesVanguardCanHandleBall() const
 bool WorldModel::EvaluateIfICanBeVanguard() const
 {
     const bool seeOppEnd = CanSeeOppHalfFieldFlag() || CanSeeTheOppGoal();
-    for (const auto& entry : playerSayInfoMap)
-    {
+    for (const auto& entry : playerSayInfoMap) {
         if (entry.first < VO_TEAMMATE_1 || entry.first > VO_TEAMMATE_11)
             continue;
         const PlayerSayInfo& report = entry.second;
@@ -319,10 +292,9 @@ bool WorldModel::EvaluateIfICanBeVanguard() const
     }
 
     const Vector3 ball = BallLocalPositionSeenOrRemembered();
-    const bool iAmBeyondTheBall = myCoordinate.x() > ballCoordinate.x()
-                                  && std::fabs(myCoordinate.y() - ballCoordinate.y()) < 0.5;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    const bool iAmBeyondTheBall
+        = myCoordinate.x() > ballCoordinate.x() && std::fabs(myCoordinate.y() - ballCoordinate.y()) < 0.5;
+    for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (IsMe(seen.second) || !MeanOfSeenFeet(seen.second, feet))
             continue;

@@ -16,8 +16,7 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
     const float ballX = static_cast<float>(ball.x());
     const float slope = static_cast<float>((goal.y() - ball.y()) / (goal.x() - ball.x()));
     const float offset = static_cast<float>(ball.y() - ball.x() * slope);
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
@@ -40,14 +39,12 @@ bool WorldModel::ThereIsTeammateNearTo(Vector3 pos, float r) const
 bool WorldModel::ThereIsTeammateBesideMe(Side side) const
 {
     const float sign = side == Side::Right ? -1.0f : 1.0f;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         if (!IsMe(teammate) && sign * teammate.head.theta > 50 && teammate.rfoot.distance < 1.5f)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && sign * report->angle > 50 && sign * report->angle < 120)
             return true;
@@ -60,8 +57,7 @@ bool WorldModel::ThereIsTeammateOnTheLeftOfMe() const { return ThereIsTeammateBe
 
 bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 {
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         if (!IsMe(teammate) && teammate.head.distance < GetMyDistanceToBall() && std::fabs(teammate.head.theta) < 20)
             return true;
@@ -72,8 +68,7 @@ bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 {
     const Vector3 ball = GetBallCoordinate();
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         if (!TeammateSlotIsFresh(unum, 1.5f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
@@ -85,8 +80,7 @@ bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 
 bool WorldModel::ThereIsTeammateBehindAndNearToMe() const
 {
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && std::fabs(report->angle) > 120 && std::fabs(report->angle) < 180)
             return true;
@@ -97,8 +91,7 @@ bool WorldModel::ThereIsTeammateBehindAndNearToMe() const
 bool WorldModel::IsOppBlockingMyBall() const
 {
     const float ballAngle = FrameBallAngle();
-    for (const auto& seen : messageParser.opponentVisionMap)
-    {
+    for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (!MeanOfSeenFeet(seen.second, feet))
             continue;
@@ -117,8 +110,7 @@ bool WorldModel::CanIdoDefendingMotion() const
     const float ballAngle = FrameBallAngle();
     int veryNear = 0;
     int near = 0;
-    for (const auto& seen : messageParser.teammateVisionMap)
-    {
+    for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         if (IsMe(teammate))
             continue;
@@ -133,19 +125,13 @@ bool WorldModel::CanIdoDefendingMotion() const
 
 bool WorldModel::IsOppTeamKick() const
 {
-    switch (GetCurrentGameMode())
-    {
+    switch (GetCurrentGameMode()) {
     case PM_KICK_IN_OPP:
     case PM_CORNER_KICK_OPP:
     case PM_GOAL_KICK_OPP:
-    case PM_FREE_KICK_OPP:
-        return true;
-    default:
-        return false;
+    case PM_FREE_KICK_OPP: return true;
+    default: return false;
     }
 }
 
-bool WorldModel::IsFlag(VisionObject o)
-{
-    return o >= VO_F1L && o <= VO_G2R;
-}
+bool WorldModel::IsFlag(VisionObject o) { return o >= VO_F1L && o <= VO_G2R; }

@@ -67,7 +67,7 @@ const LandmarkPlace leftTeamLandmarks[] = {
     {VO_F1L, -1, +1, false}, {VO_F2L, -1, -1, false}, {VO_F1R, +1, +1, false}, {VO_F2R, +1, -1, false},
     {VO_G1L, -1, +1, true},  {VO_G2L, -1, -1, true},  {VO_G1R, +1, +1, true},  {VO_G2R, +1, -1, true},
 };
-}
+} // namespace
 
 // Reads the side from the parser directly: the team index is copied only later.
 void WorldModel::UpdateSoccerFlagCoordinate()
@@ -77,8 +77,7 @@ void WorldModel::UpdateSoccerFlagCoordinate()
     const float halfGoalWidth = goalWidth / 2;
     // Every other side (also the unknown one) sees the field turned by half a circle.
     const int mirror = messageParser.GetMyTeamIndex() == TI_LEFT ? 1 : -1;
-    for (const LandmarkPlace& place : leftTeamLandmarks)
-    {
+    for (const LandmarkPlace& place : leftTeamLandmarks) {
         const float y = place.goalPost ? halfGoalWidth : halfWidth;
         const float z = place.goalPost ? goalHeight : 0.0f;
         flagGlobalCoordinate[place.id] = Vector3(mirror * place.xSide * halfLength, mirror * place.ySide * y, z);
@@ -91,30 +90,15 @@ void WorldModel::UpdateMiddleGoalCoordinate()
     opponentMiddleGoalCoordinate = Vector3(fieldLength / 2, 0, 0);
 }
 
-void WorldModel::UpdateTeamIndex()
-{
-    myTeamIndex = messageParser.GetMyTeamIndex();
-}
+void WorldModel::UpdateTeamIndex() { myTeamIndex = messageParser.GetMyTeamIndex(); }
 
-void WorldModel::UpdateOpponentTeamName()
-{
-    myOpponentTeamName = messageParser.GetOpponetTeamName();
-}
+void WorldModel::UpdateOpponentTeamName() { myOpponentTeamName = messageParser.GetOpponetTeamName(); }
 
-void WorldModel::UpdateMyTeamName()
-{
-    myTeamName = agent.GetTeamName();
-}
+void WorldModel::UpdateMyTeamName() { myTeamName = agent.GetTeamName(); }
 
-void WorldModel::UpdateMyNumber()
-{
-    myNumber = messageParser.GetMyNumber();
-}
+void WorldModel::UpdateMyNumber() { myNumber = messageParser.GetMyNumber(); }
 
-void WorldModel::UpdateMyBeamCoordinate()
-{
-    myBeamCoordinate = agent.GetBeamPos();
-}
+void WorldModel::UpdateMyBeamCoordinate() { myBeamCoordinate = agent.GetBeamPos(); }
 
 void WorldModel::UpdateGameMode()
 {
@@ -122,10 +106,7 @@ void WorldModel::UpdateGameMode()
     currentGameMode = messageParser.GetCurrentGameMode();
 }
 
-void WorldModel::UpdateGameTime()
-{
-    currentGameTime = messageParser.GetGameTime();
-}
+void WorldModel::UpdateGameTime() { currentGameTime = messageParser.GetGameTime(); }
 
 void WorldModel::UpdateServerTime()
 {
@@ -138,8 +119,7 @@ void WorldModel::UpdateServerTime()
 void WorldModel::UpdateVanguard()
 {
     const PlayerSayInfo* vanguardReport = nullptr;
-    for (int key = VO_TEAMMATE_1; key <= VO_TEAMMATE_11 && vanguardReport == nullptr; ++key)
-    {
+    for (int key = VO_TEAMMATE_1; key <= VO_TEAMMATE_11 && vanguardReport == nullptr; ++key) {
         const auto report = playerSayInfoMap.find(static_cast<VisionObject>(key));
         if (report != playerSayInfoMap.end() && report->second.role == ROLE_VANGUARD)
             vanguardReport = &report->second;
@@ -147,25 +127,16 @@ void WorldModel::UpdateVanguard()
     if (vanguardReport == nullptr)
         return;
 
-    if (std::fabs(currentGameTime - vanguardReport->time) < 1.0)
-    {
+    if (std::fabs(currentGameTime - vanguardReport->time) < 1.0) {
         vanguardNumber = vanguardReport->unum;
         vanguardFallDown = vanguardReport->fallDown;
-    }
-    else
-    {
+    } else {
         vanguardNumber = 0;
         vanguardFallDown = false;
     }
     vanguardLostBall = vanguardFallDown;
 }
 
-bool WorldModel::HaveGotUniformNumber() const
-{
-    return messageParser.gotUniformNumber;
-}
+bool WorldModel::HaveGotUniformNumber() const { return messageParser.gotUniformNumber; }
 
-bool WorldModel::HaveGotTeamSide() const
-{
-    return messageParser.gotTeamSide;
-}
+bool WorldModel::HaveGotTeamSide() const { return messageParser.gotTeamSide; }

@@ -8,17 +8,14 @@ namespace {
 // The landmark of the same number at the other end of the field, by
 // VisionObject value 0 to 7.
 const VisionObject otherEnd[] = {VO_F1R, VO_F2R, VO_F1L, VO_F2L, VO_G1R, VO_G2R, VO_G1L, VO_G2L};
-}
+} // namespace
 
 VisionObject WorldModel::ForMySide(VisionObject leftTeamName) const
 {
     return IsLeftTeam() ? leftTeamName : otherEnd[leftTeamName];
 }
 
-bool WorldModel::InView(VisionObject o) const
-{
-    return messageParser.visionSenseMap.count(o) > 0;
-}
+bool WorldModel::InView(VisionObject o) const { return messageParser.visionSenseMap.count(o) > 0; }
 
 bool WorldModel::AnyInView(std::initializer_list<VisionObject> leftTeamNames) const
 {
@@ -44,8 +41,7 @@ bool WorldModel::FacingBetweenAnyPair(std::initializer_list<std::pair<VisionObje
 {
     if (!IsSideKnown())
         return false;
-    for (const auto& [firstName, secondName] : leftTeamPairs)
-    {
+    for (const auto& [firstName, secondName] : leftTeamPairs) {
         const VisionObject first = ForMySide(firstName);
         const VisionObject second = ForMySide(secondName);
         if (InView(first) && InView(second)
@@ -70,30 +66,18 @@ bool WorldModel::CanSeeTheOppFlag_2() const { return AnyInView({VO_F2R}); }
 bool WorldModel::CanSeeOwnFlag_1() const { return AnyInView({VO_F1L}); }
 bool WorldModel::CanSeeOwnFlag_2() const { return AnyInView({VO_F2L}); }
 
-bool WorldModel::IsMyFaceDirectionBetweenOppoentGoal() const
-{
-    return FacingBetweenAnyPair({{VO_G1R, VO_G2R}});
-}
+bool WorldModel::IsMyFaceDirectionBetweenOppoentGoal() const { return FacingBetweenAnyPair({{VO_G1R, VO_G2R}}); }
 
-bool WorldModel::IsMyFaceDirectionBetweenOwnGoal() const
-{
-    return FacingBetweenAnyPair({{VO_G1L, VO_G2L}});
-}
+bool WorldModel::IsMyFaceDirectionBetweenOwnGoal() const { return FacingBetweenAnyPair({{VO_G1L, VO_G2L}}); }
 
 bool WorldModel::IsMyFaceDirectionBetweenOppoentFlag() const
 {
     return FacingBetweenAnyPair({{VO_F1R, VO_F2R}, {VO_G1R, VO_F1R}, {VO_G2R, VO_F2R}, {VO_G1R, VO_G2R}});
 }
 
-bool WorldModel::CanSeeTheBall() const
-{
-    return InView(VO_BALL);
-}
+bool WorldModel::CanSeeTheBall() const { return InView(VO_BALL); }
 
-bool WorldModel::CanSeeTheFlag(VisionObject o) const
-{
-    return InView(o);
-}
+bool WorldModel::CanSeeTheFlag(VisionObject o) const { return InView(o); }
 
 bool WorldModel::CanSeeAtLeastOneFlag() const
 {
@@ -111,10 +95,7 @@ bool WorldModel::CanSeeMyTeammate(int unum) const
     return false;
 }
 
-bool WorldModel::IsBallPosStillValid() const
-{
-    return GetDT(VO_BALL) < 1.0f;
-}
+bool WorldModel::IsBallPosStillValid() const { return GetDT(VO_BALL) < 1.0f; }
 
 // Most of the last 50 cycles: at least 41.
 bool WorldModel::IsBallXPosLessThanMine() const
@@ -132,20 +113,11 @@ void WorldModel::UpdateBallXPosLessThanMineArray()
     ++ballXPosLessThanMineIndex;
 }
 
-bool WorldModel::IsGameModeChanged() const
-{
-    return currentGameMode != lastGameMode;
-}
+bool WorldModel::IsGameModeChanged() const { return currentGameMode != lastGameMode; }
 
-bool WorldModel::HaveLandOnTheGround() const
-{
-    return currentServerTime - firstServerTime > 5.0f;
-}
+bool WorldModel::HaveLandOnTheGround() const { return currentServerTime - firstServerTime > 5.0f; }
 
-bool WorldModel::WhetherFaceToOpponentField() const
-{
-    return std::fabs(myAngleToXCoordinate) < 60;
-}
+bool WorldModel::WhetherFaceToOpponentField() const { return std::fabs(myAngleToXCoordinate) < 60; }
 
 // Whether the heading line through my position meets the opponent goal line
 // strictly between the posts.
@@ -155,8 +127,7 @@ bool WorldModel::WhetherFaceToOpponentGoal() const
     const double headingSize = std::fabs(heading);
     if (headingSize == 90 || headingSize == 180)
         return false;
-    if (heading == 0)
-    {
+    if (heading == 0) {
         if (!IsSideKnown())
             return false;
         const float post1 = std::fabs(GetObjectPolarCoordinate(ForMySide(VO_G1R)).theta);

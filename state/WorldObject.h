@@ -9,10 +9,10 @@
 struct WorldObject
 {
     VisionObject id = VO_F1L;
-    VisionSense sense;     // the sighting in the torso frame
-    Vector3 globalPos;     // field position
-    bool visible = false;  // in this cycle's vision frame
-    float time = 0;        // server time of the last sighting
+    VisionSense sense;    // the sighting in the torso frame
+    Vector3 globalPos;    // field position
+    bool visible = false; // in this cycle's vision frame
+    float time = 0;       // server time of the last sighting
 };
 
 #endif

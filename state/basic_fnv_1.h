@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <set>
 
-namespace tarnwick
-{
+namespace tarnwick {
 
 // FNV-1 over the decimal text of a set's elements in ascending order, written
 // one after another without separator. The accumulator is 64 bits wide and is
@@ -18,11 +17,9 @@ struct basic_fnv_1
     {
         std::uint64_t hash = OffsetBasis;
         char digits[16];
-        for (int element : elements)
-        {
+        for (int element : elements) {
             const char* end = std::to_chars(digits, digits + sizeof(digits), element).ptr;
-            for (const char* c = digits; c != end; ++c)
-            {
+            for (const char* c = digits; c != end; ++c) {
                 hash *= Prime;
                 hash ^= static_cast<std::uint64_t>(static_cast<std::int64_t>(static_cast<signed char>(*c)));
             }
@@ -31,6 +28,6 @@ struct basic_fnv_1
     }
 };
 
-}
+} // namespace tarnwick
 
 #endif

@@ -26,14 +26,12 @@ std::string Greeting()
 // reports each such text. What remains must be the agent's own lines.
 std::string WithoutTeamTalkReports(const std::string& text)
 {
-    static const std::regex report("communication/say:[0-9]+ \\*\\*\\*ERROR\\*\\*\\* ParseHearMessage: XOR check\\. \n");
+    static const std::regex report(
+        "communication/say:[0-9]+ \\*\\*\\*ERROR\\*\\*\\* ParseHearMessage: XOR check\\. \n");
     return std::regex_replace(text, report, "");
 }
 
-size_t LineCount(const std::string& text)
-{
-    return static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
-}
+size_t LineCount(const std::string& text) { return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')); }
 
 // The agent connected to a loopback server, past the handshake.
 class AgentLoopbackTest : public testing::Test
@@ -133,8 +131,7 @@ TEST_F(AgentLoopbackTest, BrokenServerEndsTheAgentCleanly)
 {
     const BrokenServer cases[] = {
         {"closes at once", [](LoopbackServer&) {}, "(AgentConnection) the server closed the connection\n"},
-        {"huge length",
-         [](LoopbackServer& s) { s.SendRaw(LoopbackServer::Header(0xfffffff0u)); },
+        {"huge length", [](LoopbackServer& s) { s.SendRaw(LoopbackServer::Header(0xfffffff0u)); },
          "(AgentConnection) message length 4294967280 exceeds the limit of 1048576 bytes; closing the connection\n"},
         {"truncated length", [](LoopbackServer& s) { s.SendRaw(std::string("\x00\x00", 2)); },
          "(AgentConnection) the server closed the connection in the middle of a message\n"},

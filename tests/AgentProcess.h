@@ -1,5 +1,5 @@
-#ifndef AGENTPROCESS_H
-#define AGENTPROCESS_H
+#ifndef TARNWICK_AGENTPROCESS_H
+#define TARNWICK_AGENTPROCESS_H
 
 #include <chrono>
 #include <fstream>

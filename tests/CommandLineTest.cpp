@@ -10,13 +10,12 @@
 
 namespace {
 
-const char* const kHelp =
-    "usage: Tarnwick [options]\n"
-    "options:\n"
-    " --help      prints this message.\n"
-    " --host=IP   IP of the server.\n"
-    " --Unum=unum   unum of the agent.\n"
-    " --beam=Pos    Pos for start game.\n";
+const char* const kHelp = "usage: Tarnwick [options]\n"
+                          "options:\n"
+                          " --help      prints this message.\n"
+                          " --host=IP   IP of the server.\n"
+                          " --Unum=unum   unum of the agent.\n"
+                          " --beam=Pos    Pos for start game.\n";
 
 TEST(CommandLineTest, HelpText)
 {
@@ -30,8 +29,8 @@ TEST(CommandLineTest, GreetingFrame)
     testing::internal::CaptureStdout();
     PrintGreeting();
     const std::string greeting = testing::internal::GetCapturedStdout();
-    const std::string closing =
-        "\n\n\t*    >>>>>>>>>>>>>>>>>>>>>>>>>>>>> Tarnwick Team <<<<<<<<<<<<<<<<<<<<<<<<<<<<<    *\n\n";
+    const std::string closing
+        = "\n\n\t*    >>>>>>>>>>>>>>>>>>>>>>>>>>>>> Tarnwick Team <<<<<<<<<<<<<<<<<<<<<<<<<<<<<    *\n\n";
     ASSERT_GT(greeting.size(), closing.size());
     EXPECT_EQ(greeting.substr(0, 2), "\n\n");
     EXPECT_EQ(greeting.substr(greeting.size() - closing.size()), closing);
@@ -67,8 +66,13 @@ TEST_F(ReadOptionsTest, OptionTable)
 {
     const OptionCase cases[] = {
         {{"Tarnwick"}, false, 0, "Tarnwick", "127.0.0.1", 3100, 0},
-        {{"Tarnwick", "--Unum=7", "--team=Alpha", "--host=10.1.2.3", "--delay=250"}, false, 7, "Alpha", "10.1.2.3",
-         3100, 250},
+        {{"Tarnwick", "--Unum=7", "--team=Alpha", "--host=10.1.2.3", "--delay=250"},
+         false,
+         7,
+         "Alpha",
+         "10.1.2.3",
+         3100,
+         250},
         {{"Tarnwick", "--host=192.168.0.9:3150"}, false, 0, "Tarnwick", "192.168.0.9", 3150, 0},
         {{"Tarnwick", "--help", "--Unum=5"}, true, 0, "Tarnwick", "127.0.0.1", 3100, 0},
         {{"Tarnwick", "--Unum=3", "--host=", "--Unum=5"}, true, 3, "Tarnwick", "127.0.0.1", 3100, 0},
@@ -83,8 +87,7 @@ TEST_F(ReadOptionsTest, OptionTable)
         // The program's own path is read like any other argument.
         {{"--Unum=6"}, false, 6, "Tarnwick", "127.0.0.1", 3100, 0},
         // Values that are not numbers are refused by the runtime and change nothing.
-        {{"Tarnwick", "--Unum=3", "--Unum=abc", "--Unum=12", "--delay=-5"}, false, 3, "Tarnwick", "127.0.0.1", 3100,
-         0},
+        {{"Tarnwick", "--Unum=3", "--Unum=abc", "--Unum=12", "--delay=-5"}, false, 3, "Tarnwick", "127.0.0.1", 3100, 0},
     };
     for (const OptionCase& c : cases) {
         std::vector<std::string> texts = c.arguments;

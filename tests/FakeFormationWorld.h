@@ -55,8 +55,7 @@ public:
     void GetMyTeammateVector(std::vector<Player>& out) const override
     {
         out.clear();
-        for (const Player& p : teammates)
-        {
+        for (const Player& p : teammates) {
             if (p.unum != 0 && p.unum != myNumber)
                 out.push_back(p);
         }
@@ -74,8 +73,7 @@ public:
     bool CanSeeMyTeammate(int unum) const override { return seenTeammates.count(unum) > 0; }
     Vector3 GetMyTeammatePos(int unum) const override
     {
-        for (const Player& p : teammates)
-        {
+        for (const Player& p : teammates) {
             if (p.unum == unum)
                 return p.pos;
         }

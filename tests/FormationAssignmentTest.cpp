@@ -40,8 +40,7 @@ protected:
     void PlaceTeamOnNodes()
     {
         world.teammates.clear();
-        for (int n = 0; n < 10; ++n)
-        {
+        for (int n = 0; n < 10; ++n) {
             const int unum = n + 2;
             if (unum == world.myNumber)
                 world.myPos = Vector3(kNodesBallAt5[n].x, kNodesBallAt5[n].y, 0);
@@ -60,8 +59,7 @@ TEST(FormationStartTest, StartValues)
 {
     FakeFormationWorld world;
     auto formation = std::make_unique<Formation>(world);
-    for (int unum = 0; unum <= 11; ++unum)
-    {
+    for (int unum = 0; unum <= 11; ++unum) {
         EXPECT_EQ(formation->GetAgentRole(unum), ROLE_VANGUARD);
         EXPECT_EQ(formation->GetRawAgentRole(unum), ROLE_VANGUARD);
         const Vector3 pos = formation->GetFormationPos(unum);
@@ -75,9 +73,9 @@ TEST(FormationStartTest, StartValues)
     EXPECT_EQ(formation->GetAgentCount(), 10);
     EXPECT_EQ(formation->GetRoleAssignmentStage(), 1);
     EXPECT_EQ(formation->GetAgentUnumByRole(ROLE_ATTACKER), 0);
-    const int believed[] = {formation->GetAttackerUnum(),      formation->GetOffenMidfielderUnum(),
-                            formation->GetLeftAttackerUnum(),  formation->GetRightAttackerUnum(),
-                            formation->GetLeftMidfielderUnum(), formation->GetRightMidfielderUnum()};
+    const int believed[]
+        = {formation->GetAttackerUnum(),      formation->GetOffenMidfielderUnum(), formation->GetLeftAttackerUnum(),
+           formation->GetRightAttackerUnum(), formation->GetLeftMidfielderUnum(),  formation->GetRightMidfielderUnum()};
     for (int unum : believed)
         EXPECT_EQ(unum, 0);
     // Numbers outside the team read as no role instead of reading past the table.
@@ -115,8 +113,7 @@ TEST_F(FormationAssignmentTest, EveryAgentTakesTheRoleOfItsNode)
         {10, ROLE_LEFT_DEFENDER, "unum:10\trole is Left Defender!\n"},
         {11, ROLE_RIGHT_DEFENDER, "unum:11\trole is Right Defender!\n"},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         world.myNumber = c.unum;
         PlaceTeamOnNodes();
         formation = std::make_unique<Formation>(world);
@@ -125,8 +122,7 @@ TEST_F(FormationAssignmentTest, EveryAgentTakesTheRoleOfItsNode)
         testing::internal::CaptureStdout();
         formation->PrintMyRoleMsg();
         EXPECT_EQ(testing::internal::GetCapturedStdout(), std::string("my ") + c.text);
-        if (c.unum > 1)
-        {
+        if (c.unum > 1) {
             const Vector3 target = formation->GetFormationPos(c.unum);
             const Vector3 node = formation->GetFormationNodePos(c.role);
             EXPECT_NEAR(target.x(), node.x(), 1e-9);
@@ -287,8 +283,7 @@ TEST_F(FormationAssignmentTest, ClosenessToBallMeasure)
          (std::hypot(3.0, 0.05) - std::hypot(1.0, 0.05)) + 2.0},
         {"behind the ball near own post", -14, -1, -14.5, -0.9, 3, false, false, 0, std::hypot(0.5, 0.1)},
     };
-    for (const MeasureCase& c : cases)
-    {
+    for (const MeasureCase& c : cases) {
         world.ball = Vector3(c.ballX, c.ballY, 0);
         world.fallen = c.iHaveFallen;
         world.reports[c.unum].fallDown = c.reportsFall;
@@ -310,8 +305,7 @@ protected:
 
     void Vote(Role role, int voters, int firstVoter = 2)
     {
-        for (int t = firstVoter; voters > 0 && t <= 11; ++t)
-        {
+        for (int t = firstVoter; voters > 0 && t <= 11; ++t) {
             if (t == world.myNumber)
                 continue;
             world.reports[t].roles[world.myNumber] = role;
@@ -394,8 +388,7 @@ TEST_F(FormationVoteTest, ClaimantNearerToTheNodeKeepsTheRole)
         {"claimant's report too old", 0.3, 1.5, false, ROLE_LEFT_ATTACKER},
         {"claimant fallen", 0.3, 0.2, true, ROLE_LEFT_ATTACKER},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         world = FakeFormationWorld();
         world.myPos = Vector3(-0.8, 3.3, 0);
         formation = std::make_unique<Formation>(world);
@@ -410,7 +403,7 @@ TEST_F(FormationVoteTest, ClaimantNearerToTheNodeKeepsTheRole)
 TEST_F(FormationVoteTest, ClaimantInViewIsPlacedByVision)
 {
     Vote(ROLE_LEFT_ATTACKER, 6);
-    Claim(9, 3.0);                  // its own report puts it far away
+    Claim(9, 3.0);                   // its own report puts it far away
     world.AddTeammate(9, -0.8, 2.7); // but it is seen 0.2 m from the node
     world.seenTeammates.insert(9);
     LayAndHear();
@@ -418,4 +411,4 @@ TEST_F(FormationVoteTest, ClaimantInViewIsPlacedByVision)
     EXPECT_EQ(formation->GetTeammateUnumWhoSaidTakeRole(ROLE_LEFT_ATTACKER), 9);
 }
 
-}
+} // namespace

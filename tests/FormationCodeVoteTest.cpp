@@ -65,8 +65,7 @@ TEST_F(FormationCodeVoteTest, VotersThatDoNotCountChangeNothing)
         {"old frame", [](FakeFormationWorld::Report& r) { r.saidTime -= 1.5; }},
         {"short code", [](FakeFormationWorld::Report& r) { r.formationCode = "123456789"; }},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         world.reports[2] = FakeFormationWorld::Report();
         Speak(2);
         Speak(3);
@@ -93,19 +92,17 @@ TEST_F(FormationCodeVoteTest, QuickSortOrdersCodesAndKeepsTheirNumbers)
 {
     const char* codes[] = {"b", "", "a", "c", "a", "", "ba", "b", "a1", "0", "z"};
     Formation::FormationCode table[12];
-    for (int i = 1; i <= 11; ++i)
-    {
+    for (int i = 1; i <= 11; ++i) {
         table[i].unum = i;
         table[i].code = codes[i - 1];
     }
     formation->QuickSort(table, 1, 11);
     std::vector<std::string> expected(std::begin(codes), std::end(codes));
     std::sort(expected.begin(), expected.end());
-    for (int i = 1; i <= 11; ++i)
-    {
+    for (int i = 1; i <= 11; ++i) {
         EXPECT_EQ(table[i].code, expected[i - 1]) << i;
         EXPECT_EQ(table[i].code, codes[table[i].unum - 1]) << "record moved whole";
     }
 }
 
-}
+} // namespace

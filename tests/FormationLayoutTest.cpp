@@ -29,8 +29,7 @@ protected:
 
     void ExpectNodes(std::initializer_list<Node> nodes)
     {
-        for (const Node& node : nodes)
-        {
+        for (const Node& node : nodes) {
             const Vector3 pos = formation->GetFormationNodePos(node.role);
             EXPECT_NEAR(pos.x(), node.x, kTolerance) << "role " << node.role;
             EXPECT_NEAR(pos.y(), node.y, kTolerance) << "role " << node.role;
@@ -69,11 +68,11 @@ TEST_F(FormationLayoutTest, TypeFollowsPlayModeAndBall)
         {PM_FREE_KICK_OPP, -13, 0, FT_NEAR_OUR_ENDLINE},
         {PM_NONE, 0, 0, FT_NORMAL},
     };
-    for (const TypeCase& c : cases)
-    {
+    for (const TypeCase& c : cases) {
         formation = std::make_unique<Formation>(world);
         Run(c.mode, c.ballX, c.ballY);
-        EXPECT_EQ(formation->GetFormationType(), c.expected) << "mode " << c.mode << " ball " << c.ballX << ", " << c.ballY;
+        EXPECT_EQ(formation->GetFormationType(), c.expected)
+            << "mode " << c.mode << " ball " << c.ballX << ", " << c.ballY;
     }
 }
 
@@ -82,8 +81,7 @@ TEST_F(FormationLayoutTest, TypeFollowsPlayModeAndBall)
 TEST_F(FormationLayoutTest, BallNearEndLineBoundAlternatesType)
 {
     const FormationType expected[] = {FT_NEAR_OUR_ENDLINE, FT_NORMAL, FT_NEAR_OUR_ENDLINE, FT_NORMAL};
-    for (FormationType type : expected)
-    {
+    for (FormationType type : expected) {
         Run(PM_PLAY_ON, -12.5, 0);
         EXPECT_EQ(formation->GetFormationType(), type);
     }
@@ -125,43 +123,108 @@ struct LayoutCase
 TEST_F(FormationLayoutTest, AttackingAndMidfieldLinesPerLayout)
 {
     const LayoutCase cases[] = {
-        {"before kick-off", PM_BEFORE_KICK_OFF, 0, 0,
-         {{ROLE_LEFT_ATTACKER, -1, 2.5}, {ROLE_RIGHT_ATTACKER, -1, -2.5}, {ROLE_OFFENSIVE_MIDFIELDER, -2.2, 0},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -3.2, 2.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -3.2, -2.5}}},
-        {"their kick-off", PM_KICK_OFF_OPP, 0, 0,
-         {{ROLE_LEFT_ATTACKER, -2.5, 2.5}, {ROLE_RIGHT_ATTACKER, -2.5, -2.5}, {ROLE_OFFENSIVE_MIDFIELDER, -2.2, 0},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -4.7, 2.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -4.7, -2.5}}},
-        {"their goal kick", PM_GOAL_KICK_OPP, 12, 0,
-         {{ROLE_LEFT_ATTACKER, 10, 2.5}, {ROLE_RIGHT_ATTACKER, 10, -2.5}, {ROLE_OFFENSIVE_MIDFIELDER, 9.8, 0},
-          {ROLE_LEFT_SIDE_MIDFIELDER, 7.8, 2.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, 7.8, -2.5}}},
-        {"left field edge", PM_PLAY_ON, 0, 8,
-         {{ROLE_LEFT_ATTACKER, -5.2, 8}, {ROLE_RIGHT_ATTACKER, -0.8, 5.5}, {ROLE_OFFENSIVE_MIDFIELDER, -3.0, 8},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -3.0, 5.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -3.0, 3.0}}},
-        {"right field edge", PM_PLAY_ON, 0, -8,
-         {{ROLE_LEFT_ATTACKER, -0.8, -5.5}, {ROLE_RIGHT_ATTACKER, -5.2, -8}, {ROLE_OFFENSIVE_MIDFIELDER, -3.0, -8},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -3.0, -3.0}, {ROLE_RIGHT_SIDE_MIDFIELDER, -3.0, -5.5}}},
-        {"our corner, up", PM_CORNER_KICK_OUR, 14, 9,
-         {{ROLE_LEFT_ATTACKER, 8.8, 9}, {ROLE_RIGHT_ATTACKER, 13.2, 6.5}, {ROLE_OFFENSIVE_MIDFIELDER, 11, 9},
-          {ROLE_LEFT_SIDE_MIDFIELDER, 11, 6.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, 11, 4}}},
-        {"our corner, down", PM_CORNER_KICK_OUR, 14, -9,
-         {{ROLE_LEFT_ATTACKER, 13.2, -6.5}, {ROLE_RIGHT_ATTACKER, 8.8, -9}, {ROLE_OFFENSIVE_MIDFIELDER, 11, -9},
-          {ROLE_LEFT_SIDE_MIDFIELDER, 11, -4}, {ROLE_RIGHT_SIDE_MIDFIELDER, 11, -6.5}}},
-        {"their corner, up", PM_CORNER_KICK_OPP, -14, 9,
-         {{ROLE_LEFT_ATTACKER, -14, 6}, {ROLE_RIGHT_ATTACKER, -14, 3.5}, {ROLE_OFFENSIVE_MIDFIELDER, -11.8, 8.5},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, 6}, {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, 3.5}}},
-        {"their corner, down", PM_CORNER_KICK_OPP, -14, -9,
-         {{ROLE_LEFT_ATTACKER, -14, -3.5}, {ROLE_RIGHT_ATTACKER, -14, -6}, {ROLE_OFFENSIVE_MIDFIELDER, -11.8, -8.5},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, -3.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, -6}}},
+        {"before kick-off",
+         PM_BEFORE_KICK_OFF,
+         0,
+         0,
+         {{ROLE_LEFT_ATTACKER, -1, 2.5},
+          {ROLE_RIGHT_ATTACKER, -1, -2.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -2.2, 0},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -3.2, 2.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -3.2, -2.5}}},
+        {"their kick-off",
+         PM_KICK_OFF_OPP,
+         0,
+         0,
+         {{ROLE_LEFT_ATTACKER, -2.5, 2.5},
+          {ROLE_RIGHT_ATTACKER, -2.5, -2.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -2.2, 0},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -4.7, 2.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -4.7, -2.5}}},
+        {"their goal kick",
+         PM_GOAL_KICK_OPP,
+         12,
+         0,
+         {{ROLE_LEFT_ATTACKER, 10, 2.5},
+          {ROLE_RIGHT_ATTACKER, 10, -2.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, 9.8, 0},
+          {ROLE_LEFT_SIDE_MIDFIELDER, 7.8, 2.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, 7.8, -2.5}}},
+        {"left field edge",
+         PM_PLAY_ON,
+         0,
+         8,
+         {{ROLE_LEFT_ATTACKER, -5.2, 8},
+          {ROLE_RIGHT_ATTACKER, -0.8, 5.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -3.0, 8},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -3.0, 5.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -3.0, 3.0}}},
+        {"right field edge",
+         PM_PLAY_ON,
+         0,
+         -8,
+         {{ROLE_LEFT_ATTACKER, -0.8, -5.5},
+          {ROLE_RIGHT_ATTACKER, -5.2, -8},
+          {ROLE_OFFENSIVE_MIDFIELDER, -3.0, -8},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -3.0, -3.0},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -3.0, -5.5}}},
+        {"our corner, up",
+         PM_CORNER_KICK_OUR,
+         14,
+         9,
+         {{ROLE_LEFT_ATTACKER, 8.8, 9},
+          {ROLE_RIGHT_ATTACKER, 13.2, 6.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, 11, 9},
+          {ROLE_LEFT_SIDE_MIDFIELDER, 11, 6.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, 11, 4}}},
+        {"our corner, down",
+         PM_CORNER_KICK_OUR,
+         14,
+         -9,
+         {{ROLE_LEFT_ATTACKER, 13.2, -6.5},
+          {ROLE_RIGHT_ATTACKER, 8.8, -9},
+          {ROLE_OFFENSIVE_MIDFIELDER, 11, -9},
+          {ROLE_LEFT_SIDE_MIDFIELDER, 11, -4},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, 11, -6.5}}},
+        {"their corner, up",
+         PM_CORNER_KICK_OPP,
+         -14,
+         9,
+         {{ROLE_LEFT_ATTACKER, -14, 6},
+          {ROLE_RIGHT_ATTACKER, -14, 3.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -11.8, 8.5},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, 6},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, 3.5}}},
+        {"their corner, down",
+         PM_CORNER_KICK_OPP,
+         -14,
+         -9,
+         {{ROLE_LEFT_ATTACKER, -14, -3.5},
+          {ROLE_RIGHT_ATTACKER, -14, -6},
+          {ROLE_OFFENSIVE_MIDFIELDER, -11.8, -8.5},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, -3.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, -6}}},
         // No room behind the attacking line: the mid-field line moves in front of it.
-        {"near own end line", PM_PLAY_ON, -14, 0,
-         {{ROLE_LEFT_ATTACKER, -14, 2.5}, {ROLE_RIGHT_ATTACKER, -14, -2.5}, {ROLE_OFFENSIVE_MIDFIELDER, -11.8, 0},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, 2.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, -2.5}}},
-        {"near own end line with room", PM_PLAY_ON, -12.1, 0,
-         {{ROLE_LEFT_ATTACKER, -12.1, 2.5}, {ROLE_RIGHT_ATTACKER, -12.1, -2.5}, {ROLE_OFFENSIVE_MIDFIELDER, -14.3, 0},
-          {ROLE_LEFT_SIDE_MIDFIELDER, -14.3, 2.5}, {ROLE_RIGHT_SIDE_MIDFIELDER, -14.3, -2.5}}},
+        {"near own end line",
+         PM_PLAY_ON,
+         -14,
+         0,
+         {{ROLE_LEFT_ATTACKER, -14, 2.5},
+          {ROLE_RIGHT_ATTACKER, -14, -2.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -11.8, 0},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -11.8, 2.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -11.8, -2.5}}},
+        {"near own end line with room",
+         PM_PLAY_ON,
+         -12.1,
+         0,
+         {{ROLE_LEFT_ATTACKER, -12.1, 2.5},
+          {ROLE_RIGHT_ATTACKER, -12.1, -2.5},
+          {ROLE_OFFENSIVE_MIDFIELDER, -14.3, 0},
+          {ROLE_LEFT_SIDE_MIDFIELDER, -14.3, 2.5},
+          {ROLE_RIGHT_SIDE_MIDFIELDER, -14.3, -2.5}}},
     };
-    for (const LayoutCase& c : cases)
-    {
+    for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         formation = std::make_unique<Formation>(world);
         Run(c.mode, c.ballX, c.ballY);
@@ -231,8 +294,7 @@ TEST_F(FormationLayoutTest, BallOnOwnGoalCentreKeepsDefendersOnFixedPoints)
                  {ROLE_LEFT_DEFENDER, -13.2, 1.95},
                  {ROLE_RIGHT_DEFENDER, -13.2, -1.95},
                  {ROLE_DEFENSIVE_MIDFIELDER, -13.2, 0}});
-    for (int role = ROLE_ATTACKER; role <= ROLE_DEFENSIVE_MIDFIELDER; ++role)
-    {
+    for (int role = ROLE_ATTACKER; role <= ROLE_DEFENSIVE_MIDFIELDER; ++role) {
         const Vector3 pos = formation->GetFormationNodePos(static_cast<Role>(role));
         EXPECT_TRUE(std::isfinite(pos.x()) && std::isfinite(pos.y())) << "role " << role;
     }
@@ -249,4 +311,4 @@ TEST_F(FormationLayoutTest, TriangularVariantLeavesNodesAlone)
     EXPECT_EQ(after.y(), before.y());
 }
 
-}
+} // namespace

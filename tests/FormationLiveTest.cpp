@@ -55,15 +55,13 @@ TEST_F(FormationLiveTest, GoalieOfTheRecordingFollowsThePlayModes)
     bool sawBeforeKickOff = false;
     bool sawKickOff = false;
     bool sawPlayOn = false;
-    for (const std::string& message : match)
-    {
+    for (const std::string& message : match) {
         Cycle(message);
         if (model->GetMyNumber() != 1)
             continue;
         EXPECT_EQ(formation->GetAgentRole(1), ROLE_GOALIE);
         const Vector3 ball = model->GetBallCoordinate();
-        switch (model->GetCurrentGameMode())
-        {
+        switch (model->GetCurrentGameMode()) {
         case PM_BEFORE_KICK_OFF:
             EXPECT_EQ(formation->GetFormationType(), FT_BEFORE_KICK_OFF);
             sawBeforeKickOff = true;
@@ -72,17 +70,13 @@ TEST_F(FormationLiveTest, GoalieOfTheRecordingFollowsThePlayModes)
             EXPECT_EQ(formation->GetFormationType(), FT_KICK_OFF_OUR);
             sawKickOff = true;
             break;
-        case PM_PLAY_ON:
-            sawPlayOn = true;
-            break;
-        default:
-            break;
+        case PM_PLAY_ON: sawPlayOn = true; break;
+        default: break;
         }
         // The attacker's node trails the ball by the type's shift, and no node is lost.
         const Vector3 attacker = formation->GetFormationNodePos(ROLE_ATTACKER);
         EXPECT_LE(attacker.x(), ball.x() + 1e-9);
-        for (int role = ROLE_ATTACKER; role <= ROLE_DEFENSIVE_MIDFIELDER; ++role)
-        {
+        for (int role = ROLE_ATTACKER; role <= ROLE_DEFENSIVE_MIDFIELDER; ++role) {
             const Vector3 node = formation->GetFormationNodePos(static_cast<Role>(role));
             ASSERT_TRUE(std::isfinite(node.x()) && std::isfinite(node.y())) << "role " << role;
         }
@@ -96,8 +90,7 @@ TEST_F(FormationLiveTest, GoalieOfTheRecordingFollowsThePlayModes)
 // places every cycle, never without a role once it knows its number.
 TEST_F(FormationLiveTest, FieldPlayerAlwaysGetsAFormationRole)
 {
-    for (std::string message : ReadDataLines("three-alpha1.txt"))
-    {
+    for (std::string message : ReadDataLines("three-alpha1.txt")) {
         const std::string::size_type unum = message.find("(unum 1)");
         if (unum != std::string::npos)
             message.replace(unum, 8, "(unum 7)");
@@ -113,4 +106,4 @@ TEST_F(FormationLiveTest, FieldPlayerAlwaysGetsAFormationRole)
     EXPECT_EQ(model->GetMyNumber(), 7);
 }
 
-}
+} // namespace

@@ -61,7 +61,7 @@ TEST_F(FormationOptimalTest, SubsetExamples)
     EXPECT_EQ(formation->GetSubset(3, 2, 1, 2), (std::set<int>{2, 4}));
     EXPECT_EQ(formation->GetSubset(3, 2, 1, 3), (std::set<int>{3, 4}));
     EXPECT_TRUE(formation->GetSubset(3, 2, 1, 4).empty());
-    EXPECT_TRUE(formation->GetSubset(0, 0, 1, 1).empty()); // one agent: nothing
+    EXPECT_TRUE(formation->GetSubset(0, 0, 1, 1).empty());  // one agent: nothing
     EXPECT_TRUE(formation->GetSubset(9, 0, 10, 1).empty()); // size 1: the empty set
 }
 
@@ -69,36 +69,29 @@ TEST_F(FormationOptimalTest, SubsetExamples)
 // of the other agents once, in lexicographic order, and nothing after them.
 TEST_F(FormationOptimalTest, SubsetTableIsCompleteAndOrdered)
 {
-    for (int n = 2; n <= 10; ++n)
-    {
+    for (int n = 2; n <= 10; ++n) {
         int filled = 0;
-        for (int k = 1; k <= n; ++k)
-        {
+        for (int k = 1; k <= n; ++k) {
             int count = 1;
             for (int j = 1; j <= k - 1; ++j)
                 count = count * (n - 1 - (k - 1) + j) / j;
-            for (int a = 1; a <= n; ++a)
-            {
+            for (int a = 1; a <= n; ++a) {
                 std::set<int> previous;
-                for (int i = 1; i <= count; ++i)
-                {
+                for (int i = 1; i <= count; ++i) {
                     const std::set<int> subset = formation->GetSubset(n - 1, k - 1, a, i);
                     ASSERT_EQ(static_cast<int>(subset.size()), k - 1) << n << " " << k << " " << a << " " << i;
                     EXPECT_EQ(subset.count(a), 0u);
-                    if (!subset.empty())
-                    {
+                    if (!subset.empty()) {
                         EXPECT_GE(*subset.begin(), 1);
                         EXPECT_LE(*subset.rbegin(), n);
                     }
-                    if (i > 1)
-                    {
+                    if (i > 1) {
                         EXPECT_LT(previous, subset);
                     }
                     previous = subset;
                     ++filled;
                 }
-                if (count + 1 < 127)
-                {
+                if (count + 1 < 127) {
                     EXPECT_TRUE(formation->GetSubset(n - 1, k - 1, a, count + 1).empty());
                 }
             }
@@ -162,8 +155,7 @@ TEST_F(FormationOptimalTest, OneAgentAfterTheAttackerGetsTheFirstSlotEveryCycle)
     world.AddTeammate(2, 4.2, 0);
     world.AddTeammate(3, -5, 3);
     formation->UpdateFormation();
-    for (int cycle = 0; cycle < 3; ++cycle)
-    {
+    for (int cycle = 0; cycle < 3; ++cycle) {
         formation->UpdateAgentForEachNode();
         EXPECT_EQ(formation->GetRoleAssignmentStage(), 1);
         EXPECT_EQ(formation->GetAgentRole(3), ROLE_OFFENSIVE_MIDFIELDER);
@@ -209,11 +201,16 @@ TEST_F(FormationOptimalTest, FullTeamPassFindsTheAgentsOnTheirNodes)
         double x, y;
         Role role;
     } team[] = {
-        {2, 4.2, 0, ROLE_ATTACKER},           {3, 2.8, 0, ROLE_OFFENSIVE_MIDFIELDER},
-        {4, 2.0, 2.5, ROLE_LEFT_SIDE_MIDFIELDER}, {5, 2.0, -2.5, ROLE_RIGHT_SIDE_MIDFIELDER},
-        {6, 4.2, 2.5, ROLE_LEFT_ATTACKER},    {7, 4.2, -2.5, ROLE_RIGHT_ATTACKER},
-        {8, -7.5, 0, ROLE_CENTRE_DEFENDER},   {9, -13.2, 1.95, ROLE_LEFT_DEFENDER},
-        {10, -13.2, -1.95, ROLE_RIGHT_DEFENDER}, {11, -13.2, 0, ROLE_DEFENSIVE_MIDFIELDER},
+        {2, 4.2, 0, ROLE_ATTACKER},
+        {3, 2.8, 0, ROLE_OFFENSIVE_MIDFIELDER},
+        {4, 2.0, 2.5, ROLE_LEFT_SIDE_MIDFIELDER},
+        {5, 2.0, -2.5, ROLE_RIGHT_SIDE_MIDFIELDER},
+        {6, 4.2, 2.5, ROLE_LEFT_ATTACKER},
+        {7, 4.2, -2.5, ROLE_RIGHT_ATTACKER},
+        {8, -7.5, 0, ROLE_CENTRE_DEFENDER},
+        {9, -13.2, 1.95, ROLE_LEFT_DEFENDER},
+        {10, -13.2, -1.95, ROLE_RIGHT_DEFENDER},
+        {11, -13.2, 0, ROLE_DEFENSIVE_MIDFIELDER},
     };
     for (const auto& member : team)
         world.AddTeammate(member.unum, member.x, member.y);
@@ -222,11 +219,10 @@ TEST_F(FormationOptimalTest, FullTeamPassFindsTheAgentsOnTheirNodes)
         formation->UpdateAgentForEachNode();
     EXPECT_EQ(formation->GetRoleAssignmentStage(), 1);
     EXPECT_NEAR(formation->GetOptimalRoleMap().second, 0.0, 1e-5);
-    for (const auto& member : team)
-    {
+    for (const auto& member : team) {
         EXPECT_EQ(formation->GetAgentRole(member.unum), member.role) << "unum " << member.unum;
         EXPECT_EQ(formation->GetRoleUnum(member.role), member.unum);
     }
 }
 
-}
+} // namespace

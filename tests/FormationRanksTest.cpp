@@ -118,4 +118,4 @@ TEST_F(FormationRanksTest, OnlyTheOffensiveMidfielderReplacesTheAttacker)
     EXPECT_EQ(formation->GetAgentRole(5), before);
 }
 
-}
+} // namespace

@@ -38,12 +38,10 @@ protected:
     void ExpectFiniteOutputs(const std::string& when)
     {
         const float outputs[] = {
-            gait.GetRightThighAngle(), gait.GetRightShankAngle(), gait.GetRightFootAngle(),
-            gait.GetLeftThighAngle(),  gait.GetLeftShankAngle(),  gait.GetLeftFootAngle(),
-            gait.GetTurnToRightAngle(), gait.GetTurnToLeftAngle(), gait.GetRightCoxaAngle(),
-            gait.GetLeftCoxaAngle(),   gait.GetRightAnkleAngle(), gait.GetLeftAnkleAngle(),
-            gait.GetRightArmAngle(),   gait.GetLeftArmAngle(),   gait.GetRightElbowAngle(),
-            gait.GetLeftElbowAngle()};
+            gait.GetRightThighAngle(), gait.GetRightShankAngle(), gait.GetRightFootAngle(),   gait.GetLeftThighAngle(),
+            gait.GetLeftShankAngle(),  gait.GetLeftFootAngle(),   gait.GetTurnToRightAngle(), gait.GetTurnToLeftAngle(),
+            gait.GetRightCoxaAngle(),  gait.GetLeftCoxaAngle(),   gait.GetRightAnkleAngle(),  gait.GetLeftAnkleAngle(),
+            gait.GetRightArmAngle(),   gait.GetLeftArmAngle(),    gait.GetRightElbowAngle(),  gait.GetLeftElbowAngle()};
         for (float value : outputs)
             ASSERT_TRUE(std::isfinite(value)) << when;
     }
@@ -67,7 +65,8 @@ TEST_F(GeneralWalkTest, StepCycleSetsTheTicksPerStep)
 TEST_F(GeneralWalkTest, UnknownParameterNameChangesNothing)
 {
     for (const char* name : {"step_cycles", "Step_cycle", "step_cyclf", "stepcycle", "", (const char*)nullptr}) {
-        EXPECT_EQ(SetParameter(name, 0.13), "can not find the corresponding gait parameter!\n") << (name ? name : "null");
+        EXPECT_EQ(SetParameter(name, 0.13), "can not find the corresponding gait parameter!\n")
+            << (name ? name : "null");
         EXPECT_EQ(TicksToNextStep(), 5) << (name ? name : "null");
     }
 }
@@ -76,11 +75,12 @@ TEST_F(GeneralWalkTest, ValuesTheGaitCannotRunWithAreRefused)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const struct {
+    const struct
+    {
         const char* name;
         double value;
-    } refused[] = {{"step_cycle", 0},     {"step_cycle", 0.01},      {"step_cycle", -0.1},
-                   {"step_cycle", nan},   {"step_cycle", inf},       {"step_cycle", 1e300},
+    } refused[] = {{"step_cycle", 0},         {"step_cycle", 0.01},        {"step_cycle", -0.1},
+                   {"step_cycle", nan},       {"step_cycle", inf},         {"step_cycle", 1e300},
                    {"step_len_increment", 0}, {"stand_hip_height", -0.19}, {"max_horizon_move_angle", nan}};
     for (const auto& r : refused) {
         EXPECT_EQ(SetParameter(r.name, r.value), "can not accept this value for the gait parameter!\n")
@@ -121,7 +121,8 @@ TEST_F(GeneralWalkTest, HipHeightsPeakInTheMiddleOfTheStep)
 
 TEST_F(GeneralWalkTest, TurnIncrementFollowsTheRequest)
 {
-    const struct {
+    const struct
+    {
         float request;
         float angle;
     } cases[] = {{5, 0}, {-5, 0}, {20, -1}, {20.5f, -2}, {-20, 1}};
@@ -238,7 +239,8 @@ TEST_F(GeneralWalkTest, FootPointsOutOfReachGiveFiniteAngles)
 TEST_F(GeneralWalkTest, LongWalkKeepsEveryOutputFinite)
 {
     // Forward steps accumulate and soon lie beyond the leg's reach.
-    const struct {
+    const struct
+    {
         float turn;
         HorizonMoveDirection side;
     } phases[] = {{0, HMD_NONE}, {30, HMD_LEFT}, {-10, HMD_RIGHT}, {0, HMD_LEFT}};

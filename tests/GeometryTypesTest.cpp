@@ -12,10 +12,14 @@
 
 TEST(Vector3Test, DistanceLengthAndCrossProduct)
 {
-    struct Case { Vector3 a, b; double distance; };
+    struct Case
+    {
+        Vector3 a, b;
+        double distance;
+    };
     const Case cases[] = {
         {Vector3(0, 0, 0), Vector3(3, 4, 0), 5.0},
-        {Vector3(1, 1, 1), Vector3(1, 1, 3), 2.0},  // z counts
+        {Vector3(1, 1, 1), Vector3(1, 1, 3), 2.0}, // z counts
         {Vector3(-1, -2, -2), Vector3(0, 0, 0), 3.0},
     };
     for (const Case& c : cases) {
@@ -74,7 +78,13 @@ TEST(LineTest, CircleIntersections)
     const Vector3 preset(0, 0, 0);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    struct Case { Vector3 p1, p2; Circle circle; int count; Vector3 first, second; };
+    struct Case
+    {
+        Vector3 p1, p2;
+        Circle circle;
+        int count;
+        Vector3 first, second;
+    };
     const Case cases[] = {
         // horizontal line y = 0 through a unit circle at the origin
         {Vector3(-5, 0, 0), Vector3(5, 0, 0), Circle(Vector3(0, 0, 0), 1.0), 2, Vector3(-1, 0, 0), Vector3(1, 0, 0)},
@@ -107,7 +117,7 @@ TEST(AngleMathTest, Helpers)
     EXPECT_DOUBLE_EQ(90.0, atan2Deg(1, 0));
     EXPECT_DOUBLE_EQ(-135.0, atan2Deg(-1, -1));
     EXPECT_DOUBLE_EQ(30.0, asinDeg(0.5));
-    EXPECT_DOUBLE_EQ(90.0, asinDeg(1.0000001));  // rounding past 1 stays defined
+    EXPECT_DOUBLE_EQ(90.0, asinDeg(1.0000001)); // rounding past 1 stays defined
     EXPECT_DOUBLE_EQ(M_PI, Deg2Rad(180.0));
     EXPECT_DOUBLE_EQ(180.0, Rad2Deg(M_PI));
     EXPECT_EQ(-1.0, sign(-0.5));

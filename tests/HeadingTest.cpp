@@ -11,10 +11,7 @@ const double kPi = std::acos(-1.0);
 // come out 0.00002 degrees short.
 const double kAngleTolerance = 1e-3;
 
-bool IsFinite(const Vector3& v)
-{
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
+bool IsFinite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 class HeadingTest : public PoseFixture
 {
@@ -72,8 +69,7 @@ TEST_F(HeadingTest, ConstantTurnRatesIntegrateIntoYawPitchAndRoll)
         // a turn about y.
         {"turning about the torso's y axis", 0, 90, 0, 25, 0, -45, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
         Beam();
@@ -122,8 +118,7 @@ TEST_F(HeadingTest, LeansKeepTheirSign)
         char axis;
         double degrees;
     } leans[] = {{'x', 40}, {'x', -40}, {'y', 40}, {'y', -40}, {'y', -100}, {'x', 120}};
-    for (const auto& lean : leans)
-    {
+    for (const auto& lean : leans) {
         SCOPED_TRACE(testing::Message() << lean.axis << " " << lean.degrees);
         model = std::make_unique<WorldModel>();
         FeedCycles(1, AccText(0, 0, 9.81));
@@ -132,8 +127,8 @@ TEST_F(HeadingTest, LeansKeepTheirSign)
         const double c = std::cos(lean.degrees * kPi / 180);
         const Vector3 racc = model->GetRacc();
         ExpectVectorNear(racc, lean.axis == 'x' ? s : 0, lean.axis == 'y' ? s : 0, c, 0.01);
-        const float projected =
-            lean.axis == 'x' ? model->GetMyTorsoToXAxisProjectedAngle() : model->GetMyTorsoToYAxisProjectedAngle();
+        const float projected
+            = lean.axis == 'x' ? model->GetMyTorsoToXAxisProjectedAngle() : model->GetMyTorsoToYAxisProjectedAngle();
         EXPECT_NEAR(projected, lean.degrees, 1);
     }
 }
@@ -152,8 +147,7 @@ TEST_F(HeadingTest, GyroscopeTurnsTheEstimateBetweenReadings)
         double rightward; // expected racc.x
         double forward;   // expected racc.y
     } cases[] = {{50, 0, 0, lean}, {-50, 0, 0, -lean}, {0, 50, lean, 0}, {0, -50, -lean, 0}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.gyroX << " " << c.gyroY);
         model = std::make_unique<WorldModel>();
         FeedCycles(1, AccText(0, 0, 9.81) + GyrText(c.gyroX, c.gyroY, 0));
@@ -208,15 +202,13 @@ TEST_F(HeadingTest, RecordedHeadScanLeavesTheTorsoHeadingStill)
     double firstTrueYaw = 0;
     bool haveFirst = false;
     int number = 0;
-    for (const std::string& message : ReadDataLines(kThreeAlpha))
-    {
+    for (const std::string& message : ReadDataLines(kThreeAlpha)) {
         Feed(message);
         bool found = false;
         const double trueYaw = TrueTorsoYaw(message, model->GetCurrentJointAngle(JID_HEAD_1), found);
         if (++number < 20 || !found)
             continue; // the robot lands and is beamed in the first messages
-        if (!haveFirst)
-        {
+        if (!haveFirst) {
             firstTrueYaw = trueYaw;
             haveFirst = true;
         }
@@ -242,8 +234,7 @@ TEST_F(HeadingTest, RecordedFallsEndOnTheSideTheRobotLiesOn)
         {"fall-forward-alpha1.txt", -0.96, -75},
         {"fall-backward-alpha1.txt", 1.0, 91},
     };
-    for (const auto& fall : falls)
-    {
+    for (const auto& fall : falls) {
         SCOPED_TRACE(fall.file);
         model = std::make_unique<WorldModel>();
         Beam();

@@ -20,7 +20,10 @@ struct Table
     size_t count;
 };
 
-#define KEY_FRAME_TABLE(table) {#table, table, std::size(table)}
+#define KEY_FRAME_TABLE(table)                                                                                         \
+    {                                                                                                                  \
+#table, table, std::size(table)                                                                                \
+    }
 const Table kTables[] = {
     KEY_FRAME_TABLE(aStartWalk),
     KEY_FRAME_TABLE(aStandUpForward),
@@ -70,10 +73,7 @@ const Column kColumns[22] = {
     {"lle5", &Angle::lle5}, {"lle6", &Angle::lle6},
 };
 
-float Value(const Angle& record, int column)
-{
-    return (record.*kColumns[column].slot).angle;
-}
+float Value(const Angle& record, int column) { return (record.*kColumns[column].slot).angle; }
 
 // The column that a joint maps to in the mirror image, and the sign it takes:
 // sides exchanged, arm joints 2-4 and leg joints 2 and 6 negated.
@@ -135,7 +135,8 @@ TEST(KeyFrameTablesTest, FixedRecordsHoldTheirValues)
 
 TEST(KeyFrameTablesTest, MirrorPairsAgreeExceptInTheTunedEntries)
 {
-    const struct {
+    const struct
+    {
         const char* left;
         const char* right;
     } pairs[] = {{"leftFootPassToFront", "rightFootPassToFront"},
@@ -143,7 +144,8 @@ TEST(KeyFrameTablesTest, MirrorPairsAgreeExceptInTheTunedEntries)
                  {"leftFootPassToLeft", "rightFootPassToRight"},
                  {"leftLegPassToRight", "rightLegPassToLeft"}};
     // Entries of the first table of a pair that are tuned away from the mirror.
-    const struct {
+    const struct
+    {
         const char* table;
         size_t record;
         const char* column;
@@ -166,8 +168,8 @@ TEST(KeyFrameTablesTest, MirrorPairsAgreeExceptInTheTunedEntries)
                 const float mirrored = sign * Value(right.records[record], partner);
                 bool isTuned = false;
                 for (const auto& t : tuned) {
-                    if (std::strcmp(t.table, pair.left) == 0 && t.record == record &&
-                        std::strcmp(t.column, kColumns[column].name) == 0) {
+                    if (std::strcmp(t.table, pair.left) == 0 && t.record == record
+                        && std::strcmp(t.column, kColumns[column].name) == 0) {
                         isTuned = true;
                         EXPECT_FLOAT_EQ(value, t.value);
                         EXPECT_FLOAT_EQ(mirrored, t.mirrored);
@@ -175,8 +177,7 @@ TEST(KeyFrameTablesTest, MirrorPairsAgreeExceptInTheTunedEntries)
                     }
                 }
                 if (!isTuned) {
-                    EXPECT_NEAR(value, mirrored, 0.03)
-                        << pair.left << " " << record << " " << kColumns[column].name;
+                    EXPECT_NEAR(value, mirrored, 0.03) << pair.left << " " << record << " " << kColumns[column].name;
                 }
             }
         }

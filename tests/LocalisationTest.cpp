@@ -23,9 +23,9 @@ struct Landmark
 };
 
 const Landmark kLandmarks[] = {
-    {VO_F1L, "F1L", -15, 10, 0},       {VO_F2L, "F2L", -15, -10, 0},     {VO_F1R, "F1R", 15, 10, 0},
-    {VO_F2R, "F2R", 15, -10, 0},       {VO_G1L, "G1L", -15, 1.05, 0.8}, {VO_G2L, "G2L", -15, -1.05, 0.8},
-    {VO_G1R, "G1R", 15, 1.05, 0.8},    {VO_G2R, "G2R", 15, -1.05, 0.8},
+    {VO_F1L, "F1L", -15, 10, 0},    {VO_F2L, "F2L", -15, -10, 0},    {VO_F1R, "F1R", 15, 10, 0},
+    {VO_F2R, "F2R", 15, -10, 0},    {VO_G1L, "G1L", -15, 1.05, 0.8}, {VO_G2L, "G2L", -15, -1.05, 0.8},
+    {VO_G1R, "G1R", 15, 1.05, 0.8}, {VO_G2R, "G2R", 15, -1.05, 0.8},
 };
 
 const Landmark& Find(VisionObject id)
@@ -45,8 +45,7 @@ class LocalisationTest : public PoseFixture
 {
 protected:
     // One cycle in which the agent at eye sees the given landmarks and lines.
-    void See(const Viewpoint& eye, bool leftTeam, const std::vector<VisionObject>& seen,
-             const std::string& lines = "")
+    void See(const Viewpoint& eye, bool leftTeam, const std::vector<VisionObject>& seen, const std::string& lines = "")
     {
         std::string vision = "(See";
         for (VisionObject id : seen)
@@ -83,24 +82,55 @@ TEST_F(LocalisationTest, FirstCompletePairOfLandmarksPlacesTheAgent)
         double height;
         double tolerance;
     } cases[] = {
-        {"left team at (10, 3), right corner flags", true, 10, 3, {VO_F1R, VO_F2R}, LO_RIGHT_FIELD_FLAGS, VO_F1R, VO_F2R,
-         0, 1e-3},
+        {"left team at (10, 3), right corner flags",
+         true,
+         10,
+         3,
+         {VO_F1R, VO_F2R},
+         LO_RIGHT_FIELD_FLAGS,
+         VO_F1R,
+         VO_F2R,
+         0,
+         1e-3},
         {"all eight landmarks: the first pair", true, -4, 2, all, LO_RIGHT_FIELD_FLAGS, VO_F1R, VO_F2R, 0, 1e-3},
         {"right goal posts", true, 9, -2, {VO_G1R, VO_G2R}, LO_RIGHT_FIELD_FLAGS, VO_G1R, VO_G2R, kCameraHeight, 0.05},
         {"left corner flags", true, -6, 4, {VO_F1L, VO_F2L}, LO_LEFT_FIELD_FLAGS, VO_F1L, VO_F2L, 0, 1e-3},
-        {"goal-line pair before the touch-line pair", true, -10, 3, {VO_F1L, VO_F1R, VO_G1L}, LO_LEFT_FIELD_FLAGS,
-         VO_F1L, VO_G1L, kCameraHeight, 0.05},
+        {"goal-line pair before the touch-line pair",
+         true,
+         -10,
+         3,
+         {VO_F1L, VO_F1R, VO_G1L},
+         LO_LEFT_FIELD_FLAGS,
+         VO_F1L,
+         VO_G1L,
+         kCameraHeight,
+         0.05},
         {"top corner flags", true, 2, 6, {VO_F1L, VO_F1R}, LO_TOP_FIELD_FLAGS, VO_F1L, VO_F1R, 0, 1e-3},
         {"bottom corner flags", true, -3, -5, {VO_F2L, VO_F2R}, LO_BOTTOM_FIELD_FLAGS, VO_F2L, VO_F2R, 0, 1e-3},
         // For the right team the pair named right lies on its own goal line.
-        {"right team, own goal line 5 m behind", false, -10, 0, {VO_F1R, VO_F2R}, LO_RIGHT_FIELD_FLAGS, VO_F1R,
-         VO_F2R, 0, 1e-3},
+        {"right team, own goal line 5 m behind",
+         false,
+         -10,
+         0,
+         {VO_F1R, VO_F2R},
+         LO_RIGHT_FIELD_FLAGS,
+         VO_F1R,
+         VO_F2R,
+         0,
+         1e-3},
         {"right team, top corner flags", false, 5, -7, {VO_F1L, VO_F1R}, LO_TOP_FIELD_FLAGS, VO_F1L, VO_F1R, 0, 1e-3},
-        {"right team, bottom corner flags", false, -5, 6, {VO_F2L, VO_F2R}, LO_BOTTOM_FIELD_FLAGS, VO_F2L, VO_F2R,
-         0, 1e-3},
+        {"right team, bottom corner flags",
+         false,
+         -5,
+         6,
+         {VO_F2L, VO_F2R},
+         LO_BOTTOM_FIELD_FLAGS,
+         VO_F2L,
+         VO_F2R,
+         0,
+         1e-3},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
         See({c.x, c.y, c.height, 0}, c.leftTeam, c.seen);
@@ -148,8 +178,7 @@ TEST_F(LocalisationTest, OneCornerFlagWithItsGoalLine)
     } corners[] = {{VO_F1L, -9, 4}, {VO_F2L, -11, -3}, {VO_F1R, 8, 5}, {VO_F2R, 12, -6}};
     for (bool leftTeam : {true, false})
         for (const auto& corner : corners)
-            for (bool goalLineFirst : {true, false})
-            {
+            for (bool goalLineFirst : {true, false}) {
                 SCOPED_TRACE(testing::Message() << Find(corner.flag).name << (leftTeam ? " left" : " right")
                                                 << (goalLineFirst ? " goal line first" : " touch line first"));
                 model = std::make_unique<WorldModel>();
@@ -210,11 +239,10 @@ TEST_F(LocalisationTest, OneGoalPostWithTheGoalLine)
         double y;
         double farY; // the far end of the goal line seen through the post
     } cases[] = {
-        {VO_G1R, true, 9, 3, -4},   {VO_G2R, true, 10, -3, 4},  {VO_G1L, true, -9, -2, -5},
+        {VO_G1R, true, 9, 3, -4},  {VO_G2R, true, 10, -3, 4}, {VO_G1L, true, -9, -2, -5},
         {VO_G2L, true, -10, 2, 5}, {VO_G1R, false, -9, 3, 5}, {VO_G1L, false, 9, 1, -6},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << Find(c.post).name << (c.leftTeam ? " left" : " right"));
         model = std::make_unique<WorldModel>();
         const double mirror = c.leftTeam ? 1 : -1;
@@ -242,8 +270,7 @@ TEST_F(LocalisationTest, OneGoalPostWithoutALineFailsLikeNoLandmark)
 TEST_F(LocalisationTest, DistancesOutOfRangeNeverBecomeAPosition)
 {
     // Whatever the reader makes of these numbers, the position stays finite.
-    for (const char* distance : {"nan", "inf", "1e300", "-1e300"})
-    {
+    for (const char* distance : {"nan", "inf", "1e300", "-1e300"}) {
         SCOPED_TRACE(distance);
         model = std::make_unique<WorldModel>();
         See({10, 3, 0, 0}, true, {VO_F1R, VO_F2R});
@@ -298,8 +325,7 @@ TEST(EquationTest, SolvesThreeByThreeSystems)
         {"full system", {{2, 1, -1, 0.8f}, {-3, -1, 2, -1.1f}, {-2, 1, 2, -0.3f}}, 0.2, 0.3, -0.1},
         {"tiny components drop", {{1, 0, 0, 0.00005f}, {0, 1, 0, 1}, {0, 0, 1, 0}}, 0, 1, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Vector3 solution(9, 9, 9);
         ASSERT_TRUE(Equation(c.system, solution));
@@ -315,8 +341,7 @@ TEST(EquationTest, ZeroPivotIsAFailure)
     // All three landmarks and the agent on the ground: the z column is empty.
     const float flat[3][4] = {{3, 4, 0, 1}, {-5, 2, 0, 0.5f}, {1, -7, 0, 0.2f}};
     const float repeated[3][4] = {{1, 2, 3, 1}, {2, 4, 6, 2}, {0, 1, 1, 0}};
-    for (const auto* system : {flat, repeated})
-    {
+    for (const auto* system : {flat, repeated}) {
         Vector3 solution(9, 9, 9);
         EXPECT_FALSE(Equation(system, solution));
         ExpectVectorNear(solution, 9, 9, 9, 0);
@@ -329,8 +354,8 @@ TEST_F(LocalisationTest, ThreeCornerFlagsPlaceTheAgentButNotTheOthersOnAFlatFiel
     See(eye, true, {VO_F2L, VO_F1R});
     EXPECT_FALSE(model->CanDoLocalization());
 
-    Feed(TimeText(1.02) + SideText("left") + "(See " + Sighting(eye, VO_F1L, true) + Sighting(eye, VO_F2L, true) +
-         Sighting(eye, VO_F1R, true) + " (B (pol 2 0 0)))");
+    Feed(TimeText(1.02) + SideText("left") + "(See " + Sighting(eye, VO_F1L, true) + Sighting(eye, VO_F2L, true)
+         + Sighting(eye, VO_F1R, true) + " (B (pol 2 0 0)))");
     ASSERT_TRUE(model->CanDoLocalization());
     Access::MyCoordinate(*model) = Vector3(0, 0, 0);
     const float headingBefore = Access::MyAngleToXCoordinate(*model);
@@ -345,8 +370,8 @@ TEST_F(LocalisationTest, ThreeCornerFlagsPlaceTheAgentButNotTheOthersOnAFlatFiel
 TEST_F(LocalisationTest, ThreeCornerFlagsBeforeTheFirstUpdateLeaveThePositionAlone)
 {
     const Viewpoint eye{-6, 3, 0, 90};
-    messageParser.ParseMsg(TimeText(1.02) + SideText("left") + "(See " + Sighting(eye, VO_F1L, true) +
-                           Sighting(eye, VO_F2L, true) + Sighting(eye, VO_F1R, true) + ")");
+    messageParser.ParseMsg(TimeText(1.02) + SideText("left") + "(See " + Sighting(eye, VO_F1L, true)
+                           + Sighting(eye, VO_F2L, true) + Sighting(eye, VO_F1R, true) + ")");
     model = std::make_unique<WorldModel>();
     ASSERT_TRUE(model->CanDoLocalization());
     model->UpdateMyCoordinate();
@@ -394,26 +419,23 @@ TEST_F(LocalisationTest, RecordedMatchesStayCloseToTheTruePosition)
     // across the field; the longer pairs stay within 0.2 m.
     const double kWorstError = 0.5;
     const double kMedianError = 0.1;
-    for (const LocalisationRecording& recording : kLocalisationRecordings)
-    {
+    for (const LocalisationRecording& recording : kLocalisationRecordings) {
         SCOPED_TRACE(recording.file);
         agent.SetTeamName(recording.team);
         model = std::make_unique<WorldModel>();
         std::vector<double> errors;
         size_t uprightVisionMessages = 0;
         size_t number = 0;
-        for (const std::string& message : ReadDataLines(recording.file))
-        {
+        for (const std::string& message : ReadDataLines(recording.file)) {
             ++number;
             Feed(message);
             double x = 0;
             double y = 0;
             // Until the side is known the landmarks are laid out as for the right team.
-            if (!messageParser.ReceivedNewVisionMsg() || model->GetMyTeamIndex() == TI_NONE ||
-                !TrueCameraPosition(message, x, y))
+            if (!messageParser.ReceivedNewVisionMsg() || model->GetMyTeamIndex() == TI_NONE
+                || !TrueCameraPosition(message, x, y))
                 continue;
-            if (number <= recording.standingUntil)
-            {
+            if (number <= recording.standingUntil) {
                 ++uprightVisionMessages;
                 EXPECT_TRUE(model->CanDoLocalizationDirectly()) << "message " << number;
             }
@@ -424,8 +446,8 @@ TEST_F(LocalisationTest, RecordedMatchesStayCloseToTheTruePosition)
         ASSERT_GT(uprightVisionMessages, 30u);
         std::sort(errors.begin(), errors.end());
         const double median = errors[errors.size() / 2];
-        std::cout << "[ figures  ] " << recording.file << ": " << errors.size() << " positions, median error "
-                  << median << " m, worst " << errors.back() << " m" << std::endl;
+        std::cout << "[ figures  ] " << recording.file << ": " << errors.size() << " positions, median error " << median
+                  << " m, worst " << errors.back() << " m" << std::endl;
         EXPECT_LE(median, kMedianError);
         EXPECT_LE(errors.back(), kWorstError);
     }

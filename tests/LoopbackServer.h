@@ -1,5 +1,5 @@
-#ifndef LOOPBACKSERVER_H
-#define LOOPBACKSERVER_H
+#ifndef TARNWICK_LOOPBACKSERVER_H
+#define TARNWICK_LOOPBACKSERVER_H
 
 #include <cstdint>
 #include <string>
@@ -54,8 +54,8 @@ public:
         unsigned char header[4];
         if (!ReadExactly(reinterpret_cast<char*>(header), 4, timeoutMs))
             return false;
-        const uint32_t size = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16)
-            | (uint32_t(header[2]) << 8) | header[3];
+        const uint32_t size
+            = (uint32_t(header[0]) << 24) | (uint32_t(header[1]) << 16) | (uint32_t(header[2]) << 8) | header[3];
         frame.assign(size, '\0');
         return ReadExactly(&frame[0], size, timeoutMs);
     }

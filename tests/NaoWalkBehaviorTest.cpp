@@ -78,15 +78,27 @@ TEST_F(NaoWalkBehaviorTest, FeetFollowTheFirstStepThenTheRegularStep)
 {
     // Stride from -0.01 to 0: D(i) = -0.01 + (i - 1) * 0.0025.
     auto D = [](int i) { return -0.01f + (i - 1) * 0.0025f; };
-    const struct {
+    const struct
+    {
         bool rightUp;
         int rightPoint;
         int leftPoint;
     } ticks[] = {
         // First step, six ticks.
-        {true, 3, 3}, {true, 4, 2}, {false, 5, 1}, {false, 4, 2}, {false, 3, 3}, {false, 2, 4},
+        {true, 3, 3},
+        {true, 4, 2},
+        {false, 5, 1},
+        {false, 4, 2},
+        {false, 3, 3},
+        {false, 2, 4},
         // Regular step, eight ticks.
-        {true, 1, 5}, {true, 2, 4}, {true, 3, 3}, {true, 4, 2}, {false, 5, 1}, {false, 4, 2}, {false, 3, 3},
+        {true, 1, 5},
+        {true, 2, 4},
+        {true, 3, 3},
+        {true, 4, 2},
+        {false, 5, 1},
+        {false, 4, 2},
+        {false, 3, 3},
         {false, 2, 4},
     };
     int n = 0;
@@ -108,7 +120,8 @@ TEST_F(NaoWalkBehaviorTest, SpeedingUpWaitsForTheFirstRegularStep)
     request.Ticks(gait, 6);
     EXPECT_FLOAT_EQ(gait.Getdismax(), 0);
     EXPECT_FLOAT_EQ(gait.Getdismin(), -0.01f);
-    const struct {
+    const struct
+    {
         float dismax;
         float dismin;
     } afterStep[] = {{-0.007f, -0.017f}, {-0.014f, -0.024f}, {-0.021f, -0.031f}, {-0.025f, -0.038f}};
@@ -185,10 +198,8 @@ TEST_F(NaoWalkBehaviorTest, ShorteningStrategiesSettleTheStrideLimits)
     } cases[] = {
         {SS_CRUISE_SLOW, true, -0.025f, -0.055f},   // 0.005 above the half-span point
         {SS_CRUISE_SLOW, false, -0.025f, -0.0425f}, // the three-quarter point
-        {SS_CRUISE_MEDIUM, true, -0.025f, -0.075f},
-        {SS_CRUISE_MEDIUM, false, -0.025f, -0.075f},
-        {SS_BRAKE, true, -0.03f, -0.03f},
-        {SS_KEEP, true, -0.025f, -0.095f},
+        {SS_CRUISE_MEDIUM, true, -0.025f, -0.075f}, {SS_CRUISE_MEDIUM, false, -0.025f, -0.075f},
+        {SS_BRAKE, true, -0.03f, -0.03f},           {SS_KEEP, true, -0.025f, -0.095f},
         {SS_GOALIE_ADVANCE, false, -0.0f, -0.01f},
     };
     for (const auto& c : cases) {
@@ -254,11 +265,12 @@ TEST_F(NaoWalkBehaviorTest, WithoutASideStepTheHipRollsReturnToZero)
 
 TEST_F(NaoWalkBehaviorTest, TurningOpensTheHipYawInOneHalfOfTheStep)
 {
-    const struct {
+    const struct
+    {
         float request;
         std::vector<float> angles; // after each of the six first-step ticks
     } cases[] = {
-        {10, {0, 0, 0, 0, -0.5f, -1}},        // left: open while the left foot swings
+        {10, {0, 0, 0, 0, -0.5f, -1}},            // left: open while the left foot swings
         {-10, {-0.5f, -1, -1.5f, -2, -1.5f, -1}}, // right: open while the right foot swings
         {9.9f, {0, 0, 0, 0, 0, 0}},
     };
@@ -284,7 +296,7 @@ TEST_F(NaoWalkBehaviorTest, StrideSetsTheTurnAndSideStepRanges)
         const char* stride;
         SpeedStrategy strategy;
         bool fast;
-        float deepestTurn;  // -4 x turnStep
+        float deepestTurn;   // -4 x turnStep
         float widestHipRoll; // 3 ticks of moveMaxAngle / 8
     } cases[] = {
         {"short stride of a restart", SS_NONE, false, -12, 3.75f},

@@ -15,15 +15,12 @@ const char* const kThree = "three-alpha1.txt";
 const char* const kFallen = "fallen-alpha1.txt";
 
 // Line lineNumber (counted from 1) of a recording.
-std::string RecordedMessage(const char* file, size_t lineNumber)
-{
-    return ReadDataLines(file).at(lineNumber - 1);
-}
+std::string RecordedMessage(const char* file, size_t lineNumber) { return ReadDataLines(file).at(lineNumber - 1); }
 
 std::ostream& operator<<(std::ostream& out, const VisionSense& s)
 {
-    return out << "(" << s.distance << " " << s.theta << " " << s.phi << (s.valid ? " valid" : " invalid")
-               << " t" << s.time << ")";
+    return out << "(" << s.distance << " " << s.theta << " " << s.phi << (s.valid ? " valid" : " invalid") << " t"
+               << s.time << ")";
 }
 
 // Everything the parser keeps across messages, as text, so that a test can
@@ -32,17 +29,17 @@ std::string Describe(const ParseMessage& p)
 {
     std::ostringstream out;
     out.precision(9);
-    out << "time " << p.GetServerTime() << " game " << p.GetGameTime() << " mode " << p.GetCurrentGameMode()
-        << " side " << p.GetMyTeamIndex() << " unum " << p.GetMyNumber() << " got " << p.gotUniformNumber
-        << p.gotTeamSide << " opp " << p.GetOpponetTeamName() << "\n";
+    out << "time " << p.GetServerTime() << " game " << p.GetGameTime() << " mode " << p.GetCurrentGameMode() << " side "
+        << p.GetMyTeamIndex() << " unum " << p.GetMyNumber() << " got " << p.gotUniformNumber << p.gotTeamSide
+        << " opp " << p.GetOpponetTeamName() << "\n";
     const GYRSensor gyr = p.GetGYR();
     const ACCSensor acc = p.GetACC();
     out << "gyr " << gyr.x << " " << gyr.y << " " << gyr.z << " t" << gyr.time << "\n";
     out << "acc " << acc.x << " " << acc.y << " " << acc.z << " t" << acc.time << "\n";
     for (FootID foot : {FID_LEFT, FID_RIGHT}) {
         const FRPerceptor frp = p.GetFRP(foot);
-        out << "frp " << foot << " c " << frp.c.x << " " << frp.c.y << " " << frp.c.z << " t" << frp.c.time
-            << " f t" << frp.f.time << "\n";
+        out << "frp " << foot << " c " << frp.c.x << " " << frp.c.y << " " << frp.c.z << " t" << frp.c.time << " f t"
+            << frp.f.time << "\n";
     }
     for (const auto& joint : p.currentJointMap)
         out << "joint " << joint.first << " " << joint.second.angle << "\n";
@@ -51,8 +48,8 @@ std::string Describe(const ParseMessage& p)
     for (const auto* players : {&p.teammateVisionMap, &p.opponentVisionMap})
         for (const auto& player : *players)
             out << "player " << player.first << " " << player.second.teamName << " " << player.second.unum << " t"
-                << player.second.time << " " << player.second.head << player.second.rlowerarm
-                << player.second.llowerarm << player.second.rfoot << player.second.lfoot << "\n";
+                << player.second.time << " " << player.second.head << player.second.rlowerarm << player.second.llowerarm
+                << player.second.rfoot << player.second.lfoot << "\n";
     for (const LineVisionInfo& line : p.lineVisionList)
         out << "line " << line.begin << line.end << "\n";
     out << "hear " << p.hearingSense.time << " " << p.hearingSense.sender << " " << p.hearingSense.message << "\n";
@@ -448,8 +445,7 @@ TEST_F(ParseMessageTest, VisionItemsAndTheirFailures)
         {"(P (team Alpha) (id 2) (lfoot (pol 1 2)))", "**Get lfoot ERROR!**\n", "", 0, 0, 0, 0},
         {"(P (team Alpha) (id 2) (arm (pol 1 2 3)))", "", "", 0, 0, 0, 0},
         {"(P (team) (id 2) (head (pol 1 2 3)))", "", "", 0, 0, 0, 0},
-        {"(P (team Beta) (id 11) (head (pol 1 2 3))) (P (team Alpha) (id 11) (head (pol 1 2 3)))", "", "", 0, 1,
-         1, 0},
+        {"(P (team Beta) (id 11) (head (pol 1 2 3))) (P (team Alpha) (id 11) (head (pol 1 2 3)))", "", "", 0, 1, 1, 0},
         {"(L (pol 1 2 3))", "", "", 0, 0, 0, 0},
         {"(L (pol 1 2 3) x)", "", "", 0, 0, 0, 0},
         {"(L (pol 1 2 3) (pol))", "", "", 0, 0, 0, 0},

@@ -14,8 +14,8 @@ protected:
     {
         savedAgent = agent;
         WorldModelFixture::SetUp();
-        messageParser.ParseMsg(GyrText(0, 0, 0) + GyrText(0, 0, 0) + AccText(0, 0, 0) + FrpText("lf", 0, 0) +
-                               FrpText("rf", 0, 0) + "(See)");
+        messageParser.ParseMsg(GyrText(0, 0, 0) + GyrText(0, 0, 0) + AccText(0, 0, 0) + FrpText("lf", 0, 0)
+                               + FrpText("rf", 0, 0) + "(See)");
     }
 
     void TearDown() override
@@ -28,8 +28,7 @@ protected:
     // 0.02 s a cycle from now.
     void FeedCycles(int n, const std::string& sensors)
     {
-        for (int i = 0; i < n; ++i)
-        {
+        for (int i = 0; i < n; ++i) {
             now += 0.02;
             Feed(TimeText(now) + sensors);
         }

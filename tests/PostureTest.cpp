@@ -40,8 +40,7 @@ TEST_F(PostureTest, GyroscopeAverageFillsOverThirtyCycles)
 TEST_F(PostureTest, GyroscopeAverageFallsAsZeroReadingsReplaceTheOldOnes)
 {
     FeedCycles(30, GyrText(60, 0, 0));
-    for (int cycle = 1; cycle <= 30; ++cycle)
-    {
+    for (int cycle = 1; cycle <= 30; ++cycle) {
         FeedCycles(1, GyrText(0, 0, 0));
         EXPECT_NEAR(model->getAverageOfLastCyclesGYR().x(), 60 - 2 * cycle, 1e-12) << "cycle " << cycle;
     }
@@ -73,13 +72,11 @@ TEST_F(PostureTest, EveryWorldModelKeepsItsOwnRings)
     // Two models fed in turn: with one write counter between them each would
     // fill only every other slot of its rings.
     auto other = std::make_unique<WorldModel>();
-    for (int cycle = 0; cycle < 30; ++cycle)
-    {
+    for (int cycle = 0; cycle < 30; ++cycle) {
         FeedFeet(1, 20, 0, 20, 0, GyrText(30, 0, 0));
         other->UpdateWorldModel();
     }
-    for (const WorldModel* each : {model.get(), other.get()})
-    {
+    for (const WorldModel* each : {model.get(), other.get()}) {
         ExpectVectorNear(each->getAverageOfLastCyclesGYR(), 30, 0, 0, 1e-12);
         ExpectVectorNear(each->getAverageOfLastCyclesFRP_Lf(), 0, 0, 20, 1e-5);
     }
@@ -94,16 +91,14 @@ TEST_F(PostureTest, PitchEstimatesOfAFall)
         int direction;
         bool fallen;
     } cases[] = {
-        {49.9f, 0, 0, false}, {50, 0, 2, false},  {-50, 0, 1, false},
-        {-49.9f, 2, 2, false}, {75, 1, 2, true}, {-74.9f, 2, 1, false},
+        {49.9f, 0, 0, false},  {50, 0, 2, false}, {-50, 0, 1, false},
+        {-49.9f, 2, 2, false}, {75, 1, 2, true},  {-74.9f, 2, 1, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.pitch);
         model = std::make_unique<WorldModel>();
         Access::MyBodyToGroundAngle(*model) = c.pitch;
-        if (c.directionBefore != 0)
-        {
+        if (c.directionBefore != 0) {
             Access::MyBodyToGroundAngle(*model) = c.directionBefore == 1 ? -60 : 60;
             model->EstimateFallDirection();
             Access::MyBodyToGroundAngle(*model) = c.pitch;
@@ -125,17 +120,15 @@ TEST_F(PostureTest, AccelerationSpikesDetectAFall)
         double y;
         bool detected;
     } readings[] = {
-        {0, 60, false},   {0, 60.5, true},  {0, -60.5, true}, {50, 0, false},   {-50.5, 0, true},
-        {45, 36, true},   {-45, -36, true}, {40, 40, false},  {40.1, 40, true}, {0, 0, false},
+        {0, 60, false}, {0, 60.5, true},  {0, -60.5, true}, {50, 0, false},   {-50.5, 0, true},
+        {45, 36, true}, {-45, -36, true}, {40, 40, false},  {40.1, 40, true}, {0, 0, false},
     };
-    for (const auto& reading : readings)
-    {
+    for (const auto& reading : readings) {
         SCOPED_TRACE(testing::Message() << reading.x << " " << reading.y);
         model = std::make_unique<WorldModel>();
         FeedCycles(1, AccText(reading.x, reading.y, 9.8));
         EXPECT_EQ(Access::FallDownDetectedByACC(*model), reading.detected);
-        if (reading.detected)
-        {
+        if (reading.detected) {
             EXPECT_FLOAT_EQ(model->GetCurrentServerTime(), static_cast<float>(now));
         }
     }
@@ -146,8 +139,8 @@ TEST_F(PostureTest, LyingOnTheFaceNeedsMostSamplesDownAndOneHardBlow)
     const struct
     {
         const char* name;
-        int down;     // samples at y = -5 among the last 200
-        double blow;  // one more sample
+        int down;    // samples at y = -5 among the last 200
+        double blow; // one more sample
         bool detected;
     } cases[] = {
         {"152 down, none hard", 151, -5, false},
@@ -155,8 +148,7 @@ TEST_F(PostureTest, LyingOnTheFaceNeedsMostSamplesDownAndOneHardBlow)
         {"151 down with one hard", 150, -30.5, true},
         {"a blow of exactly -30 is not hard", 150, -30, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
         FeedCycles(200 - c.down - 1, AccText(0, 0, 9.8));
@@ -169,8 +161,7 @@ TEST_F(PostureTest, LyingOnTheFaceNeedsMostSamplesDownAndOneHardBlow)
 TEST_F(PostureTest, RingStartsAfreshWhileADetectionStands)
 {
     Spike();
-    for (int cycle = 0; cycle < 3; ++cycle)
-    {
+    for (int cycle = 0; cycle < 3; ++cycle) {
         FeedCycles(1, AccText(0, -5, 9.8));
         EXPECT_EQ(Access::AccRingCount(*model), 1);
     }
@@ -201,11 +192,10 @@ TEST_F(PostureTest, UnloadedFeetWithPressureAtOneEndAreFalling)
         bool falling;
         int direction;
     } cases[] = {
-        {8, 9, 0.075, 0.09, true, 1},   {8, 9, 0.075, 0.07, false, 0}, {8, 9, -0.075, -0.08, true, 2},
-        {9, 9, 0.09, 0.09, false, 0},   {0, 0, 0, 0, false, 0},        {8, 9, 0.08, -0.075, false, 0},
+        {8, 9, 0.075, 0.09, true, 1}, {8, 9, 0.075, 0.07, false, 0}, {8, 9, -0.075, -0.08, true, 2},
+        {9, 9, 0.09, 0.09, false, 0}, {0, 0, 0, 0, false, 0},        {8, 9, 0.08, -0.075, false, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.leftForce << "+" << c.rightForce << " at " << c.leftCentre << ", "
                                         << c.rightCentre);
         model = std::make_unique<WorldModel>();
@@ -224,8 +214,7 @@ TEST_F(PostureTest, UprightTorsoLeavesTheDirectionToTheFeet)
     } cases[] = {
         {-0.01, 0.0, 1}, {-0.01, -0.01, 2}, {0.08, -0.2, 1}, {0.07, -0.075, 2}, {0.02, -0.07, 1},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.leftCentre << ", " << c.rightCentre);
         model = std::make_unique<WorldModel>();
         Spike();
@@ -245,8 +234,7 @@ TEST_F(PostureTest, ClearLeanOfTheTorsoDecidesTheDirection)
         double centre;
         int direction;
     } cases[] = {{-45, -0.08, 1}, {45, 0.09, 2}, {-20, 0.09, 1}, {-20, -0.01, 2}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.leanDegrees);
         model = std::make_unique<WorldModel>();
         const double radians = c.leanDegrees * std::acos(-1.0) / 180;
@@ -275,8 +263,7 @@ TEST_F(PostureTest, BodyAnglesBeyondTheLimitsMeanFallen)
         bool fallen;
         int direction;
     } cases[] = {{71, 0, true, 2}, {-71, 0, true, 1}, {0, -61, true, 1}, {70, 60, false, 0}, {-90, 0, true, 1}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.roll << " " << c.pitch);
         model = std::make_unique<WorldModel>();
         Access::MyBodyRollAngle(*model) = c.roll;
@@ -307,8 +294,9 @@ TEST_F(PostureTest, FieldNormalWithoutFlagsStaysZero)
     ExpectVectorNear(Access::MyFieldNormal(*model), 0, 0, 0, 0);
 
     const Viewpoint eye{-5, 2, 0.54, 150};
-    FeedCycles(1, SideText("left") + "(See " + eye.Object("F1L", -15, 10, 0) + eye.Object("F2L", -15, -10, 0) +
-                      eye.Object("F1R", 15, 10, 0) + ")");
+    FeedCycles(1,
+               SideText("left") + "(See " + eye.Object("F1L", -15, 10, 0) + eye.Object("F2L", -15, -10, 0)
+                   + eye.Object("F1R", 15, 10, 0) + ")");
     model->UpdateMyFieldNormal();
     EXPECT_NEAR(Access::MyFieldNormal(*model).length(), 1, 1e-9);
     EXPECT_GT(std::fabs(Access::MyFieldNormal(*model).z()), 0.99) << "the field seen from an upright camera";
@@ -366,26 +354,21 @@ TEST_F(PostureTest, RecordedFallsAreDetectedWithTheirDirection)
         {"fall-forward-alpha1.txt", 100, 133, 1},
         {"fall-backward-alpha1.txt", 100, 133, 2},
     };
-    for (const auto& recording : recordings)
-    {
+    for (const auto& recording : recordings) {
         SCOPED_TRACE(recording.file);
         model = std::make_unique<WorldModel>();
         FallJudgement judged;
         int number = 0;
-        for (const std::string& message : ReadDataLines(recording.file))
-        {
+        for (const std::string& message : ReadDataLines(recording.file)) {
             ++number;
             Feed(message);
-            if (judged.fallingAt == 0 && model->IsFallingDown_test())
-            {
+            if (judged.fallingAt == 0 && model->IsFallingDown_test()) {
                 judged.fallingAt = number;
                 judged.direction = model->GetMyFallDirection();
-            }
-            else if (judged.fallingAt != 0 && judged.restingAt == 0 && model->IsFallDown_test())
+            } else if (judged.fallingAt != 0 && judged.restingAt == 0 && model->IsFallDown_test())
                 judged.restingAt = number;
         }
-        if (recording.fallsFrom == 0)
-        {
+        if (recording.fallsFrom == 0) {
             EXPECT_EQ(judged.fallingAt, 0) << "false fall";
             continue;
         }

@@ -1,7 +1,7 @@
+#include "ReadData.h"
 #include "JointCommandText.h"
 #include "KeyFrameTables.h"
 #include "ParseMessage.h"
-#include "ReadData.h"
 #include "TestData.h"
 #include "Vector3.h"
 
@@ -18,25 +18,16 @@ namespace {
 
 const double kPi = 3.141592;
 
-double RadiansPerSecond(double degreesPerSecond)
-{
-    return degreesPerSecond * kPi / 180;
-}
+double RadiansPerSecond(double degreesPerSecond) { return degreesPerSecond * kPi / 180; }
 
-double DegreesPerSecond(double radiansPerSecond)
-{
-    return radiansPerSecond * 180 / kPi;
-}
+double DegreesPerSecond(double radiansPerSecond) { return radiansPerSecond * 180 / kPi; }
 
 // Degrees that a joint covers in one 0.02 s cycle.
-double DegreesPerCycle(double radiansPerSecond)
-{
-    return DegreesPerSecond(radiansPerSecond) / 50;
-}
+double DegreesPerCycle(double radiansPerSecond) { return DegreesPerSecond(radiansPerSecond) / 50; }
 
-const std::vector<std::string> kLeftRightAlternating = {
-    "lae1", "rae1", "lae2", "rae2", "lae3", "rae3", "lae4", "rae4", "lle1", "rle1", "lle2",
-    "rle2", "lle3", "rle3", "lle4", "rle4", "lle5", "rle5", "lle6", "rle6"};
+const std::vector<std::string> kLeftRightAlternating
+    = {"lae1", "rae1", "lae2", "rae2", "lae3", "rae3", "lae4", "rae4", "lle1", "rle1",
+       "lle2", "rle2", "lle3", "rle3", "lle4", "rle4", "lle5", "rle5", "lle6", "rle6"};
 
 std::vector<std::string> WithHead(std::vector<std::string> names)
 {
@@ -74,36 +65,36 @@ protected:
 
 TEST_F(ReadDataTest, AllStopSendsZeroToEveryJointHeadFirst)
 {
-    EXPECT_EQ(control.AllStop(), "(he1 0)(he2 0)(lae1 0)(rae1 0)(lae2 0)(rae2 0)(lae3 0)(rae3 0)(lae4 0)(rae4 0)"
-                                 "(lle1 0)(rle1 0)(lle2 0)(rle2 0)(lle3 0)(rle3 0)(lle4 0)(rle4 0)(lle5 0)(rle5 0)"
-                                 "(lle6 0)(rle6 0)");
+    EXPECT_EQ(control.AllStop(),
+              "(he1 0)(he2 0)(lae1 0)(rae1 0)(lae2 0)(rae2 0)(lae3 0)(rae3 0)(lae4 0)(rae4 0)"
+              "(lle1 0)(rle1 0)(lle2 0)(rle2 0)(lle3 0)(rle3 0)(lle4 0)(rle4 0)(lle5 0)(rle5 0)"
+              "(lle6 0)(rle6 0)");
 }
 
 TEST_F(ReadDataTest, EachOperationWritesItsJointsInItsOwnOrder)
 {
-    const std::vector<std::string> proportional = {
-        "he1", "lae1", "lae2", "lae3", "lae4", "lle1", "lle2", "lle3", "lle4", "lle5", "lle6",
-        "he2", "rae1", "rae2", "rae3", "rae4", "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
-    const std::vector<std::string> footForm = {
-        "he1", "he2", "lae1", "lae2", "lae3", "lae4", "lle1", "lle2", "lle3", "lle4", "lle5",
-        "lle6", "rae1", "rae2", "rae3", "rae4", "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
-    const std::vector<std::string> maxSpeed = {"he1", "he2", "lae1", "rae1", "lae2", "rae2", "lae3", "rae3",
+    const std::vector<std::string> proportional
+        = {"he1", "lae1", "lae2", "lae3", "lae4", "lle1", "lle2", "lle3", "lle4", "lle5", "lle6",
+           "he2", "rae1", "rae2", "rae3", "rae4", "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
+    const std::vector<std::string> footForm
+        = {"he1",  "he2",  "lae1", "lae2", "lae3", "lae4", "lle1", "lle2", "lle3", "lle4", "lle5",
+           "lle6", "rae1", "rae2", "rae3", "rae4", "rle1", "rle2", "rle3", "rle4", "rle5", "rle6"};
+    const std::vector<std::string> maxSpeed = {"he1",  "he2",  "lae1", "rae1", "lae2", "rae2", "lae3", "rae3",
                                                "lae4", "rae4", "lle1", "rle1", "lle2", "rle2", "lle6", "rle6"};
     std::vector<std::string> maxSpeedThenPitch = maxSpeed;
     maxSpeedThenPitch.insert(maxSpeedThenPitch.end(), {"lle3", "lle4", "lle5", "rle3", "rle4", "rle5"});
 
-    const struct {
+    const struct
+    {
         const char* operation;
         std::function<std::string()> run;
         std::vector<std::string> names;
     } cases[] = {
         {"ReadDataA(frame, gain)", [&] { return control.ReadDataA(frame, 3); }, proportional},
         {"ReadDataA(frame)", [&] { return control.ReadDataA(frame); }, proportional},
-        {"ReadDataA foot form", [&] { return control.ReadDataA(frame, 3, -0.03f, 0.2f, -0.03f, 0.2f, 0); },
-         footForm},
+        {"ReadDataA foot form", [&] { return control.ReadDataA(frame, 3, -0.03f, 0.2f, -0.03f, 0.2f, 0); }, footForm},
         {"AllStop", [&] { return control.AllStop(); }, WithHead(kLeftRightAlternating)},
-        {"AllStopWithTurnHead", [&] { return control.AllStopWithTurnHead(10, 5); },
-         WithHead(kLeftRightAlternating)},
+        {"AllStopWithTurnHead", [&] { return control.AllStopWithTurnHead(10, 5); }, WithHead(kLeftRightAlternating)},
         {"ReadData_Count", [&] { return control.ReadData_Count(frame, 5); }, kLeftRightAlternating},
         {"AdjustByMaxSpeed", [&] { return control.AdjustByMaxSpeed(frame); }, maxSpeed},
         {"ReadDataMax", [&] { return control.ReadDataMax(frame); }, maxSpeedThenPitch},
@@ -160,11 +151,12 @@ TEST_F(ReadDataTest, FootFormSolvesTheLegPitchFromTheFootPoint)
     frame.lle3.angle = frame.lle4.angle = frame.lle5.angle = -99;
     frame.he1.angle = 50;
     const std::string text = control.ReadDataA(frame, 1, -0.03f, 0.2f, -0.03f, 0.2f, 0);
-    const struct {
+    const struct
+    {
         const char* joint;
         double degrees;
-    } targets[] = {{"rle3", 22.74}, {"rle4", -72.62}, {"rle5", 49.88},
-                   {"lle3", 22.74}, {"lle4", -72.62}, {"lle5", 49.88}};
+    } targets[]
+        = {{"rle3", 22.74}, {"rle4", -72.62}, {"rle5", 49.88}, {"lle3", 22.74}, {"lle4", -72.62}, {"lle5", 49.88}};
     for (const auto& t : targets)
         EXPECT_NEAR(DegreesPerSecond(SpeedOf(text, t.joint)), t.degrees, 0.01) << t.joint;
     EXPECT_EQ(SpeedOf(text, "he1"), 0);
@@ -181,9 +173,9 @@ TEST_F(ReadDataTest, FootFormNeverWritesANonFiniteValue)
 {
     const float inf = std::numeric_limits<float>::infinity();
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    const float coordinates[] = {-1e30f, -1, -0.25f, -0.2f, -0.1f, -0.03f, -0.01f, 0,    0.001f, 0.03f,
-                                 0.0866f, 0.1f, 0.175f, 0.2f, 0.2499f, 0.25f, 0.2501f, 0.3f, 1,      1e30f,
-                                 inf,    -inf, nan};
+    const float coordinates[]
+        = {-1e30f, -1,   -0.25f,  -0.2f, -0.1f,   -0.03f, -0.01f, 0,     0.001f, 0.03f, 0.0866f, 0.1f,
+           0.175f, 0.2f, 0.2499f, 0.25f, 0.2501f, 0.3f,   1,      1e30f, inf,    -inf,  nan};
     for (float x : coordinates) {
         for (float z : coordinates) {
             const std::string text = control.ReadDataA(aStartWalk[0], 3, x, z, z, x, 0);
@@ -269,10 +261,10 @@ TEST_F(ReadDataTest, OneCycleMoveLimitsTheLegPitchJoints)
     Perceive(JID_RLEG_3, 20);
     Perceive(JID_LLEG_4, -50);
     Perceive(JID_RLEG_5, 10);
-    frame.rle3.angle = 27;   // +7: limited
-    frame.lle4.angle = -57;  // -7: limited
+    frame.rle3.angle = 27;    // +7: limited
+    frame.lle4.angle = -57;   // -7: limited
     frame.rle5.angle = 16.9f; // below the limit: the whole way
-    frame.rae1.angle = 30;   // not a pitch joint: the whole way
+    frame.rae1.angle = 30;    // not a pitch joint: the whole way
     const std::string text = control.ReadDataMax(frame);
     EXPECT_EQ(SplitJointCommands(text)[19].value, "6.10865"); // rle3
     EXPECT_NEAR(SpeedOf(text, "lle4"), -6.108651, 1e-5);
@@ -282,7 +274,8 @@ TEST_F(ReadDataTest, OneCycleMoveLimitsTheLegPitchJoints)
 
 TEST_F(ReadDataTest, AdjustParameterClampsToSevenDegrees)
 {
-    const struct {
+    const struct
+    {
         float in;
         float out;
     } cases[] = {{7, 7}, {-7, -7}, {7.5f, 7}, {-8, -7}, {0.5f, 0.5f}, {1000, 7}};
@@ -312,15 +305,13 @@ TEST_F(ReadDataTest, TurningTheHeadStopsEverythingElse)
 
 TEST_F(ReadDataTest, ApproximateZeroesOnlyTinyMagnitudes)
 {
-    const struct {
+    const struct
+    {
         float in;
         float out;
-    } cases[] = {{0.00009f, 0},
-                 {-0.00009f, 0},
-                 {0.0001f, 0}, // compared in double, the float lies just below 0.0001
-                 {0.00011f, 0.00011f},
-                 {-0.5f, -0.5f},
-                 {0, 0}};
+    } cases[]
+        = {{0.00009f, 0},        {-0.00009f, 0}, {0.0001f, 0}, // compared in double, the float lies just below 0.0001
+           {0.00011f, 0.00011f}, {-0.5f, -0.5f}, {0, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(control.approximate(c.in), c.out) << c.in;
     const Vector3 v = control.approximate(Vector3(0.00005, -2, -0.00001));

@@ -17,10 +17,7 @@ namespace {
 const char* const kCompose = "communication/saycompose";
 const char* const kSay = "communication/say";
 
-bool TravelsInSay(char c)
-{
-    return AudioCodec::digitOfChar(c) >= 0;
-}
+bool TravelsInSay(char c) { return AudioCodec::digitOfChar(c) >= 0; }
 
 std::string CaptureStderrOf(const std::function<void()>& action)
 {
@@ -42,8 +39,7 @@ TEST_F(SayComposeTest, PiecesAnswerTheirParsersHeaderAndLength)
     const SayMessage* pieces[] = {&signature, &gameTime, &ball, &player, &formation, &attacking};
     const char headers[] = {SignatureMessageParser::signature[0], 't', 'b', 'P', 'f', 'a'};
     const std::size_t lengths[] = {1, 3, 3, 6, 10, 6};
-    for (int i = 0; i < 6; ++i)
-    {
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(pieces[i]->header(), headers[i]) << i;
         EXPECT_EQ(pieces[i]->length(), lengths[i]) << i;
     }
@@ -98,14 +94,13 @@ TEST_F(SayComposeTest, PlayerPieceStateAndRoleCharacters)
     };
     const Case cases[] = {
         {true, true, TI_RIGHT, ROLE_GOALIE, '6', '1'},               // trust bit clear when fallen
-        {false, true, TI_LEFT, ROLE_DEFENSIVE_MIDFIELDER, 'd', 'b'},  // 8 + 4 + 1
-        {false, false, TI_NONE, ROLE_NULL, '8', 'c'},                 // no side bit without a side
+        {false, true, TI_LEFT, ROLE_DEFENSIVE_MIDFIELDER, 'd', 'b'}, // 8 + 4 + 1
+        {false, false, TI_NONE, ROLE_NULL, '8', 'c'},                // no side bit without a side
         {false, false, TI_RIGHT, ROLE_VANGUARD, '8', 'c'},
         {false, false, TI_RIGHT, ROLE_LINEBACKER, '8', 'c'},
         {false, false, TI_RIGHT, ROLE_ATTACKER, '8', '2'},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         OnePlayerMessage player;
         player.setUnum(11);
         player.setPos(Vector3(-14.5, 9.95, 0.4));
@@ -122,8 +117,7 @@ TEST_F(SayComposeTest, PlayerPieceStateAndRoleCharacters)
 
 TEST_F(SayComposeTest, PieceFailuresWriteTheirLine)
 {
-    for (int unum : {0, 12, -1})
-    {
+    for (int unum : {0, 12, -1}) {
         OnePlayerMessage player;
         player.setUnum(unum);
         std::string msg;
@@ -131,7 +125,8 @@ TEST_F(SayComposeTest, PieceFailuresWriteTheirLine)
         const std::string line = CaptureStderrOf([&] { result = player.toStr(msg); });
         EXPECT_FALSE(result);
         EXPECT_EQ(msg, "");
-        EXPECT_TRUE(IsReportLine(line, kCompose, " ***ERROR*** OnePlayerMessage. illegal unum = " + std::to_string(unum)));
+        EXPECT_TRUE(
+            IsReportLine(line, kCompose, " ***ERROR*** OnePlayerMessage. illegal unum = " + std::to_string(unum)));
     }
 
     OnePlayerMessage player;
@@ -144,8 +139,8 @@ TEST_F(SayComposeTest, PieceFailuresWriteTheirLine)
     BallMessage ball;
     ball.setBallPos(Vector3(0, std::numeric_limits<double>::infinity(), 0));
     msg.clear();
-    EXPECT_TRUE(IsReportLine(CaptureStderrOf([&] { EXPECT_FALSE(ball.toStr(msg)); }), kCompose,
-                             " ***ERROR*** BallMessage. "));
+    EXPECT_TRUE(
+        IsReportLine(CaptureStderrOf([&] { EXPECT_FALSE(ball.toStr(msg)); }), kCompose, " ***ERROR*** BallMessage. "));
     EXPECT_EQ(msg, "");
 }
 
@@ -166,18 +161,19 @@ TEST_F(SayComposeTest, FormationPiecesSendNoAgentForRolesNobodyHolds)
 TEST_F(SayComposeTest, CheckCharacterTable)
 {
     EXPECT_EQ(say.XOR("abc"), 0x60);
-    struct Case { unsigned in, out; };
-    const Case cases[] = {{0x60, '`'}, {0x28, '!'}, {0x29, '!'}, {0x27, '!'}, {0x22, '!'}, {0x3B, '!'},
-                          {0x5C, '!'}, {0x20, '!'}, {0x00, '!'}, {0x1F, '!'}, {0x7F, '~'}, {0x80, '~'},
-                          {0xFF, '~'}, {0x41, 0x41}, {0x21, 0x21}, {0x7E, 0x7E}};
-    for (const Case& c : cases)
+    struct Case
     {
+        unsigned in, out;
+    };
+    const Case cases[]
+        = {{0x60, '`'}, {0x28, '!'}, {0x29, '!'}, {0x27, '!'}, {0x22, '!'}, {0x3B, '!'},  {0x5C, '!'},  {0x20, '!'},
+           {0x00, '!'}, {0x1F, '!'}, {0x7F, '~'}, {0x80, '~'}, {0xFF, '~'}, {0x41, 0x41}, {0x21, 0x21}, {0x7E, 0x7E}};
+    for (const Case& c : cases) {
         unsigned char x = static_cast<unsigned char>(c.in);
         say.RoundCheck(x);
         EXPECT_EQ(x, c.out) << std::hex << c.in;
     }
-    for (int byte = 0; byte < 256; ++byte)
-    {
+    for (int byte = 0; byte < 256; ++byte) {
         unsigned char x = static_cast<unsigned char>(byte);
         say.RoundCheck(x);
         EXPECT_TRUE(TravelsInSay(static_cast<char>(x))) << byte;
@@ -223,7 +219,7 @@ TEST_F(SayComposeTest, FrameCarriesThisAgentsWorldModel)
     wm.EnableFallDown(true);
     frame.clear();
     ASSERT_TRUE(say.GenerateSayMsg(frame));
-    EXPECT_EQ(frame[8], '7');  // fallen: no trust, sees the ball, left
+    EXPECT_EQ(frame[8], '7'); // fallen: no trust, sees the ball, left
 }
 
 TEST_F(SayComposeTest, CompositionWithoutAUniformNumberFailsWithBothLines)
@@ -245,9 +241,9 @@ TEST_F(SayComposeTest, CompositionWithoutAUniformNumberFailsWithBothLines)
 // Who speaks at each hundredth of a second: uniform number -> ranges of d.
 bool SpeaksAt(int unum, int d)
 {
-    static const int ranges[12][4] = {{0, 0, 0, 0},     {0, 3, 44, 46},   {3, 6, 47, 50},   {7, 11, 51, 54},
-                                      {11, 15, 55, 59}, {15, 19, 60, 63}, {19, 23, 63, 66}, {23, 27, 67, 71},
-                                      {27, 31, 72, 75}, {31, 35, 75, 79}, {35, 39, 79, 82}, {39, 42, 83, 87}};
+    static const int ranges[12][4]
+        = {{0, 0, 0, 0},     {0, 3, 44, 46},   {3, 6, 47, 50},   {7, 11, 51, 54},  {11, 15, 55, 59}, {15, 19, 60, 63},
+           {19, 23, 63, 66}, {23, 27, 67, 71}, {27, 31, 72, 75}, {31, 35, 75, 79}, {35, 39, 79, 82}, {39, 42, 83, 87}};
     const int* r = ranges[unum];
     return (d >= r[0] && d <= r[1]) || (d >= r[2] && d <= r[3]);
 }
@@ -275,15 +271,13 @@ TEST_F(SpeakingTurn, EveryHundredthOfASecondMatchesTheTurnTable)
 
 TEST_F(SpeakingTurn, OneSpeakerPerCycleTwiceASecond)
 {
-    for (int cycle = 0; cycle < 50; ++cycle)
-    {
+    for (int cycle = 0; cycle < 50; ++cycle) {
         int speakers = 0;
         for (int unum = 1; unum <= 11; ++unum)
             speakers += TurnOf(unum, 42.0 + cycle * 0.02) ? 1 : 0;
         EXPECT_EQ(speakers, cycle < 44 ? 1 : 0) << "cycle " << cycle;
     }
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         int turns = 0;
         for (int cycle = 0; cycle < 50; ++cycle)
             turns += TurnOf(unum, 42.0 + cycle * 0.02) ? 1 : 0;
@@ -301,8 +295,7 @@ TEST_F(SpeakingTurn, StatedMoments)
     EXPECT_TRUE(TurnOf(1, 12.44));
     EXPECT_TRUE(TurnOf(1, 12.0));
     // Without a number from the server nobody speaks.
-    for (double t : {12.0, 12.02, 12.44})
-    {
+    for (double t : {12.0, 12.02, 12.44}) {
         EXPECT_FALSE(TurnOf(0, t));
         EXPECT_FALSE(TurnOf(12, t));
     }

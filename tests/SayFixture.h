@@ -81,7 +81,8 @@ protected:
 inline testing::AssertionResult IsReportLine(const std::string& captured, const std::string& source,
                                              const std::string& text)
 {
-    const std::regex pattern("^" + source + ":[0-9]+" + std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + "\n$");
+    const std::regex pattern("^" + source + ":[0-9]+"
+                             + std::regex_replace(text, std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)") + "\n$");
     if (std::regex_match(captured, pattern))
         return testing::AssertionSuccess();
     return testing::AssertionFailure() << "stderr was [" << captured << "], wanted " << source << ":<n>" << text;

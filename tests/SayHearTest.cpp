@@ -1,7 +1,7 @@
 #include "SayFixture.h"
 
-#include <random>
 #include <cmath>
+#include <random>
 
 #include "SignatureMessageParser.h"
 
@@ -27,9 +27,9 @@ class SayHearTest : public SayFixture
 protected:
     static std::string Build(const TeammateFrame& f)
     {
-        std::string frame = f.signature + Time3(f.time) + Pos3(f.ball.x(), f.ball.y()) + f.unum +
-                            AudioCodec::getHexChar(f.state) + AudioCodec::getHexChar(f.role) +
-                            Pos3(f.pos.x(), f.pos.y()) + f.attackers;
+        std::string frame = f.signature + Time3(f.time) + Pos3(f.ball.x(), f.ball.y()) + f.unum
+            + AudioCodec::getHexChar(f.state) + AudioCodec::getHexChar(f.role) + Pos3(f.pos.x(), f.pos.y())
+            + f.attackers;
         say.AddXORCode(frame);
         return frame;
     }
@@ -53,8 +53,7 @@ protected:
 
 TEST_F(SayHearTest, EverySlotStartsEmpty)
 {
-    for (int unum = 1; unum <= 11; ++unum)
-    {
+    for (int unum = 1; unum <= 11; ++unum) {
         const Say::AudioMemory& m = say.audioMemory[unum];
         EXPECT_EQ(m.unum, 0);
         EXPECT_EQ(m.saidTime, 0.0);
@@ -91,10 +90,8 @@ TEST_F(SayHearTest, FrameHeardTwoCyclesLaterFillsTheSendersSlot)
     EXPECT_EQ(say.GetRole(5, 9), ROLE_LEFT_ATTACKER);
     EXPECT_EQ(say.GetRole(5, 4), ROLE_NULL);
     EXPECT_EQ(say.GetFormationCode(5), "");
-    for (int other = 1; other <= 11; ++other)
-    {
-        if (other != 5)
-        {
+    for (int other = 1; other <= 11; ++other) {
+        if (other != 5) {
             EXPECT_EQ(say.GetAgentUnum(other), 0) << other;
         }
     }
@@ -128,8 +125,7 @@ TEST_F(SayHearTest, FramesThatAreNotBelievedAreDroppedSilently)
         {"sender 12", "left", 12.08, twelve},
         {"sender not a digit", "left", 12.08, notADigit},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         Become(2, c.side, c.now);
         EXPECT_EQ(Hear(Build(c.frame)), "") << c.name;
         EXPECT_TRUE(MemoryIsEmpty()) << c.name;
@@ -139,8 +135,7 @@ TEST_F(SayHearTest, FramesThatAreNotBelievedAreDroppedSilently)
 TEST_F(SayHearTest, FramesUpToThreeCyclesOldOrOneAheadAreBelieved)
 {
     for (int cycles : {-1, 0, 1, 2, 3})
-        for (double base : {12.0, 12.02, 601.5, 9999.98})
-        {
+        for (double base : {12.0, 12.02, 601.5, 9999.98}) {
             say.InitAudioMemory();
             TeammateFrame frame;
             frame.time = base;
@@ -165,10 +160,10 @@ TEST_F(SayHearTest, EachCheckFailureWritesItsLinesAndKeepsTheMemory)
     const std::string good = Build(TeammateFrame());
 
     const std::string nineteen = good.substr(0, 19);
-    EXPECT_TRUE(IsReportLine(Hear(nineteen), kSay,
-                             " ***ERROR*** ParseHearMessage: Length. length:19 message:" + nineteen));
-    EXPECT_TRUE(IsReportLine(Hear(good + "x"), kSay,
-                             " ***ERROR*** ParseHearMessage: Length. length:21 message:" + good + "x"));
+    EXPECT_TRUE(
+        IsReportLine(Hear(nineteen), kSay, " ***ERROR*** ParseHearMessage: Length. length:19 message:" + nineteen));
+    EXPECT_TRUE(
+        IsReportLine(Hear(good + "x"), kSay, " ***ERROR*** ParseHearMessage: Length. length:21 message:" + good + "x"));
     std::string wrongCheck = good;
     wrongCheck[19] = wrongCheck[19] == 'A' ? 'B' : 'A';
     EXPECT_TRUE(IsReportLine(Hear(wrongCheck), kSay, " ***ERROR*** ParseHearMessage: XOR check. "));
@@ -186,7 +181,8 @@ TEST_F(SayHearTest, EachCheckFailureWritesItsLinesAndKeepsTheMemory)
         {"signature", 0, badSignature,
          "***ERROR*** SignatureMessageParser::parse() Failed to decode signature [" + badSignature + "]",
          " ***ERROR*** ParseHearMessage: Signature. "},
-        {"empty signature", 0, std::string(1, '\0'), "***ERROR***SignatureMessageParser::parse() Illegal signature message []",
+        {"empty signature", 0, std::string(1, '\0'),
+         "***ERROR***SignatureMessageParser::parse() Illegal signature message []",
          " ***ERROR*** ParseHearMessage: Signature. "},
         {"time cut by a NUL", 2, std::string(1, '\0'),
          "***ERROR*** GameTimeMessageParser::parse() Illegal game time message [" + good.substr(1, 1) + "]",
@@ -199,8 +195,7 @@ TEST_F(SayHearTest, EachCheckFailureWritesItsLinesAndKeepsTheMemory)
          "AttackingFormationMessageParser::parse() Illegal message [" + good.substr(13, 2) + "] len = 2",
          " ***ERROR*** ParseHearMessage: AttackingFormationMessage. "},
     };
-    for (const Case& c : cases)
-    {
+    for (const Case& c : cases) {
         std::string frame = good.substr(0, 19);
         frame.replace(c.at, c.bytes.size(), c.bytes);
         say.AddXORCode(frame);
@@ -242,8 +237,7 @@ TEST_F(SayHearTest, ReadersOutsideTheTeamAnswerAnEmptySlot)
 {
     Become(2, "left", 12.08);
     Hear(Build(TeammateFrame()));
-    for (int i : {-1, 0, 12, 1000})
-    {
+    for (int i : {-1, 0, 12, 1000}) {
         EXPECT_EQ(say.GetAgentUnum(i), 0) << i;
         EXPECT_EQ(say.GetAgentRole(i), ROLE_NULL) << i;
         EXPECT_TRUE(say.AgentCanSeeBall(i)) << i;
@@ -293,12 +287,12 @@ TEST_F(SayHearTest, DumpsOfTheHeardFrameAndTheMemory)
     testing::internal::CaptureStdout();
     say.PrintHeardMsg();
     say.PrintAudioMemory();
-    std::string expected =
-        "new parsed heard message:\ngame time:12.04\nunum:5\npos:(-4.5, 3.25, 0)\nteam side: left\n"
-        "not fall down\ncan see the ball\nformation msg can be trusted\n"
-        "--------------------- audio memory ---------------------\n"
-        "unum:5\nagent role:Attacker!\nsaid time:12.04\nnot fall down\ncan see ball\nformation is trusted\n"
-        "no opponent close to ball\nagent pos:(-4.5, 3.25, 0)\nball pos:(1.5, -2.25, 0)\n";
+    std::string expected
+        = "new parsed heard message:\ngame time:12.04\nunum:5\npos:(-4.5, 3.25, 0)\nteam side: left\n"
+          "not fall down\ncan see the ball\nformation msg can be trusted\n"
+          "--------------------- audio memory ---------------------\n"
+          "unum:5\nagent role:Attacker!\nsaid time:12.04\nnot fall down\ncan see ball\nformation is trusted\n"
+          "no opponent close to ball\nagent pos:(-4.5, 3.25, 0)\nball pos:(1.5, -2.25, 0)\n";
     for (int k = 2; k <= 11; ++k)
         expected += "\tagent " + std::to_string(k) + "'s role:" + (k == 5 ? "Attacker!" : "NULL!") + "\n";
     expected += "\n\n--------------------------------------------------------\n";
@@ -314,18 +308,17 @@ TEST_F(SayHearTest, RandomTextsLeaveTheMemorySound)
     std::uniform_int_distribution<int> byte(0, 255);
     std::uniform_int_distribution<int> length(0, 40);
     testing::internal::CaptureStderr();
-    for (int round = 0; round < 30000; ++round)
-    {
+    for (int round = 0; round < 30000; ++round) {
         std::string text(round % 3 == 0 ? length(random) : 20, '\0');
         for (char& c : text)
             c = static_cast<char>(byte(random));
-        if (round % 3 == 2)
-        {
+        if (round % 3 == 2) {
             // Codec characters with a signature, a recent time and a check
             // character, so that many get past the checks.
             for (char& c : text)
                 c = AudioCodec::charOfDigit(byte(random) % AudioCodec::CHAR_SIZE);
-            text.replace(0, 1, round % 2 ? SignatureMessageParser::signature : SignatureMessageParser::withMsgSignature);
+            text.replace(0, 1,
+                         round % 2 ? SignatureMessageParser::signature : SignatureMessageParser::withMsgSignature);
             text.replace(1, 3, Time3(300.0 - 0.02 * (round % 5)));
             text.resize(19);
             say.AddXORCode(text);
@@ -334,8 +327,7 @@ TEST_F(SayHearTest, RandomTextsLeaveTheMemorySound)
     }
     testing::internal::GetCapturedStderr();
     int accepted = 0;
-    for (int i = 1; i <= 11; ++i)
-    {
+    for (int i = 1; i <= 11; ++i) {
         const Say::AudioMemory& m = say.audioMemory[i];
         EXPECT_TRUE(m.unum == 0 || m.unum == i) << i;
         accepted += m.unum != 0;
@@ -343,7 +335,8 @@ TEST_F(SayHearTest, RandomTextsLeaveTheMemorySound)
         EXPECT_TRUE(std::fabs(m.ballPos.x()) <= 20 && std::fabs(m.ballPos.y()) <= 15) << i;
         EXPECT_TRUE(m.role == ROLE_NULL || (m.role >= ROLE_GOALIE && m.role <= ROLE_DEFENSIVE_MIDFIELDER)) << i;
         for (int k = 0; k < 12; ++k)
-            EXPECT_TRUE(m.roles[k] == ROLE_NULL || (m.roles[k] >= ROLE_ATTACKER && m.roles[k] <= ROLE_RIGHT_SIDE_MIDFIELDER));
+            EXPECT_TRUE(m.roles[k] == ROLE_NULL
+                        || (m.roles[k] >= ROLE_ATTACKER && m.roles[k] <= ROLE_RIGHT_SIDE_MIDFIELDER));
     }
     EXPECT_GT(accepted, 5) << "the well-formed texts should reach the memory";
     EXPECT_EQ(say.audioMemory[0].unum, 0) << "slot 0 is never written";

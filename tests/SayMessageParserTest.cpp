@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include "AttackingFormationMessageParser.h"
 #include "AudioCodec.h"
 #include "BallMessageParser.h"
@@ -8,6 +7,7 @@
 #include "GameTimeMessageParser.h"
 #include "OnePlayerMessageParser.h"
 #include "SignatureMessageParser.h"
+#include <string>
 
 namespace {
 
@@ -67,8 +67,10 @@ TEST(SayMessageParserTest, EveryFailureWritesItsOneLineAndAnswersMinusOne)
     const ErrorCase cases[] = {
         {"unknown signature", &signature, bad,
          "***ERROR*** SignatureMessageParser::parse() Failed to decode signature [" + bad + "]\n"},
-        {"empty signature", &signature, "", "***ERROR***SignatureMessageParser::parse() Illegal signature message []\n"},
-        {"long signature", &signature, "TT", "***ERROR***SignatureMessageParser::parse() Illegal signature message [TT]\n"},
+        {"empty signature", &signature, "",
+         "***ERROR***SignatureMessageParser::parse() Illegal signature message []\n"},
+        {"long signature", &signature, "TT",
+         "***ERROR***SignatureMessageParser::parse() Illegal signature message [TT]\n"},
         {"short time", &gameTime, "ab", "***ERROR*** GameTimeMessageParser::parse() Illegal game time message [ab]\n"},
         {"short ball", &ball, "ab", "***ERROR*** BallMessageParser::parse() Illegal ball message [ab]\n"},
         {"ball off the grid", &ball, "~~~", "***ERROR*** BallMessageParser::parse() Failed to decode ball [~~~]\n"},
@@ -77,10 +79,10 @@ TEST(SayMessageParserTest, EveryFailureWritesItsOneLineAndAnswersMinusOne)
         {"short formation", &formation, "123", "FormationMessageParser::parse() Illegal message [123] len = 3\n"},
         {"short attacking formation", &attacking, "12345",
          "AttackingFormationMessageParser::parse() Illegal message [12345] len = 5\n"},
-        {"control bytes are not echoed", &ball, "\n\x1b", "***ERROR*** BallMessageParser::parse() Illegal ball message [??]\n"},
+        {"control bytes are not echoed", &ball, "\n\x1b",
+         "***ERROR*** BallMessageParser::parse() Illegal ball message [??]\n"},
     };
-    for (const ErrorCase& c : cases)
-    {
+    for (const ErrorCase& c : cases) {
         int result = 0;
         EXPECT_EQ(ParseCapturingErrors(*c.parser, c.piece, result), c.line) << c.name;
         EXPECT_EQ(result, -1) << c.name;
@@ -101,15 +103,18 @@ TEST(SayMessageParserTest, TimeAndBallDecodeWhatTheCodecEncoded)
 
 TEST(SayMessageParserTest, PlayerStateBitsAndRoles)
 {
-    struct Case { char state; TTeamIndex side; bool fallDown, seesBall, trusted; };
+    struct Case
+    {
+        char state;
+        TTeamIndex side;
+        bool fallDown, seesBall, trusted;
+    };
     const Case states[] = {
-        {'0', TI_RIGHT, false, false, false}, {'f', TI_LEFT, true, true, true},
-        {'6', TI_RIGHT, true, true, false},   {'d', TI_LEFT, false, true, true},
-        {'z', TI_RIGHT, false, false, false},
+        {'0', TI_RIGHT, false, false, false}, {'f', TI_LEFT, true, true, true},     {'6', TI_RIGHT, true, true, false},
+        {'d', TI_LEFT, false, true, true},    {'z', TI_RIGHT, false, false, false},
     };
     OnePlayerMessageParser player;
-    for (const Case& c : states)
-    {
+    for (const Case& c : states) {
         const std::string piece = std::string("5") + c.state + "1" + PosText(1, 2) + "x";
         EXPECT_EQ(player.parse(piece.c_str()), 6) << c.state;
         EXPECT_EQ(player.getUnum(), 5);
@@ -120,11 +125,10 @@ TEST(SayMessageParserTest, PlayerStateBitsAndRoles)
         EXPECT_NEAR(player.getPos().x(), 1.0, 1e-9);
         EXPECT_NEAR(player.getPos().y(), 2.0, 1e-9);
     }
-    const std::pair<char, Role> roles[] = {{'0', ROLE_NULL}, {'1', ROLE_GOALIE}, {'2', ROLE_ATTACKER},
-                                           {'b', ROLE_DEFENSIVE_MIDFIELDER}, {'c', ROLE_NULL},
-                                           {'f', ROLE_NULL}, {'#', ROLE_NULL}};
-    for (const auto& r : roles)
-    {
+    const std::pair<char, Role> roles[]
+        = {{'0', ROLE_NULL}, {'1', ROLE_GOALIE}, {'2', ROLE_ATTACKER}, {'b', ROLE_DEFENSIVE_MIDFIELDER},
+           {'c', ROLE_NULL}, {'f', ROLE_NULL},   {'#', ROLE_NULL}};
+    for (const auto& r : roles) {
         player.getPlayerRole(r.first);
         EXPECT_EQ(player.getRole(), r.second) << r.first;
     }
@@ -148,8 +152,8 @@ TEST(SayMessageParserTest, AttackingFormationKeepsOnlyUniformNumbers)
     EXPECT_EQ(attacking.getAttackerUnum(), 9);
     EXPECT_EQ(attacking.getOffenMidfielderUnum(), 11);
     EXPECT_EQ(attacking.getLeftAttackerUnum(), 0);
-    EXPECT_EQ(attacking.getRightAttackerUnum(), 0);   // 12 is nobody
-    EXPECT_EQ(attacking.getLeftMidfielderUnum(), 0);  // outside the digits
+    EXPECT_EQ(attacking.getRightAttackerUnum(), 0);  // 12 is nobody
+    EXPECT_EQ(attacking.getLeftMidfielderUnum(), 0); // outside the digits
     EXPECT_EQ(attacking.getRightMidfielderUnum(), 0);
     int negative = -3;
     AttackingFormationMessageParser::AssertUnum(negative);

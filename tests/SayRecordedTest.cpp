@@ -31,7 +31,8 @@ TEST_F(SayRecordedTest, TeammateRemembersWhatTheRecordedAgentSaid)
     const std::vector<std::string> lines = ReadDataLines("three-alpha1.txt");
     ASSERT_GT(lines.size(), 400u);
     std::size_t next = 0;
-    while (next < lines.size() - 2 && !(next > 300 && wm.CanSeeTheBall() && lines[next - 1].find("PlayOn") != std::string::npos))
+    while (next < lines.size() - 2
+           && !(next > 300 && wm.CanSeeTheBall() && lines[next - 1].find("PlayOn") != std::string::npos))
         Feed(lines[next++]);
     ASSERT_LT(next, lines.size() - 2) << "no message in play with the ball in view";
     ASSERT_EQ(wm.GetMyNumber(), 1);
@@ -62,8 +63,7 @@ TEST_F(SayRecordedTest, TeammateRemembersWhatTheRecordedAgentSaid)
     EXPECT_TRUE(say.AgentCanSeeBall(1));
     EXPECT_FALSE(say.AgentWasFallDown(1));
     EXPECT_TRUE(say.AgentsFormationIsBelievable(1));
-    for (int other = 2; other <= 11; ++other)
-    {
+    for (int other = 2; other <= 11; ++other) {
         EXPECT_EQ(say.GetAgentUnum(other), 0) << other;
     }
 }
@@ -74,8 +74,7 @@ TEST_F(SayRecordedTest, EveryCodecCharacterCrossesTheRealParser)
     for (int digit = 0; digit < AudioCodec::CHAR_SIZE; ++digit)
         alphabet += AudioCodec::charOfDigit(digit);
     const std::string recorded = ReadDataLines("three-alpha1.txt").at(24);
-    for (std::size_t start = 0; start < alphabet.size(); start += 20)
-    {
+    for (std::size_t start = 0; start < alphabet.size(); start += 20) {
         const std::string text = (alphabet + alphabet).substr(start, 20);
         Feed(AsHeardBy(3, recorded, text));
         EXPECT_EQ(messageParser.hearingSense.message, text);

@@ -1,5 +1,5 @@
-#include "BaseParser.h"
 #include "SexpParser.h"
+#include "BaseParser.h"
 #include "TestData.h"
 #include "Zeitgeist.h"
 
@@ -34,8 +34,8 @@ TEST(SexpCoreTest, CreatesParserOnlyFromImportedBundle)
     EXPECT_FALSE(core->ImportBundle("rubysceneimporter"));
     EXPECT_TRUE(core->ImportBundle("sexpparser"));
     EXPECT_FALSE(core->New("RubySceneImporter"));
-    boost::shared_ptr<oxygen::BaseParser> parser =
-        boost::dynamic_pointer_cast<oxygen::BaseParser>(core->New("SexpParser"));
+    boost::shared_ptr<oxygen::BaseParser> parser
+        = boost::dynamic_pointer_cast<oxygen::BaseParser>(core->New("SexpParser"));
     ASSERT_TRUE(parser);
     EXPECT_TRUE(parser->Parse("(time (now 1.5))"));
 }
@@ -68,7 +68,7 @@ TEST(SexpParserTest, TypedReadsOnRecordedMessage)
     EXPECT_TRUE(time->GetValue(time->begin(), "now", now));
     EXPECT_FLOAT_EQ(0.56f, now);
     std::string nowText;
-    EXPECT_TRUE(time->GetValue(time->begin(), "now", nowText));  // a number read as text
+    EXPECT_TRUE(time->GetValue(time->begin(), "now", nowText)); // a number read as text
     EXPECT_EQ("0.56", nowText);
 
     const oxygen::Predicate* gs = FindPredicate(*list, "GS");
@@ -76,7 +76,7 @@ TEST(SexpParserTest, TypedReadsOnRecordedMessage)
     EXPECT_TRUE(gs->GetValue(gs->begin(), "pm", playMode));
     EXPECT_EQ("BeforeKickOff", playMode);
     int unum = 0;
-    EXPECT_FALSE(gs->GetValue(gs->begin(), "unum", unum));  // not in this message
+    EXPECT_FALSE(gs->GetValue(gs->begin(), "unum", unum)); // not in this message
     int wrongKind = 0;
     EXPECT_FALSE(gs->GetValue(gs->begin(), "pm", wrongKind));
     int scoreLeft = -1;
@@ -91,7 +91,7 @@ TEST(SexpParserTest, TypedReadsOnRecordedMessage)
         EXPECT_TRUE(gyr->AdvanceValue(iter, r));
     EXPECT_EQ(0.0f, rate[0] + rate[1] + rate[2]);
     float extra = 0;
-    EXPECT_FALSE(gyr->AdvanceValue(iter, extra));  // past the three rates
+    EXPECT_FALSE(gyr->AdvanceValue(iter, extra)); // past the three rates
 
     // The vision report: sub-lists entered by name and by position.
     const oxygen::Predicate* see = FindPredicate(*list, "See");
@@ -123,8 +123,8 @@ TEST(SexpParserTest, TypedReadsOnRecordedMessage)
 
 TEST(SexpParserTest, HearItemsKeepTheirPlainValues)
 {
-    boost::shared_ptr<oxygen::PredicateList> list =
-        Parse("(hear Alpha 0.00 self Alpha1says0001......)(hear 12.5 -30.1 a'b\"c;d)");
+    boost::shared_ptr<oxygen::PredicateList> list
+        = Parse("(hear Alpha 0.00 self Alpha1says0001......)(hear 12.5 -30.1 a'b\"c;d)");
     ASSERT_TRUE(list);
     ASSERT_EQ(2u, list->GetSize());
     const oxygen::Predicate& second = *std::next(list->begin());
@@ -141,12 +141,16 @@ TEST(SexpParserTest, HearItemsKeepTheirPlainValues)
 
 TEST(SexpParserTest, NumericReadsAreStrict)
 {
-    struct Case { const char* atom; bool asFloat; bool asInt; };
+    struct Case
+    {
+        const char* atom;
+        bool asFloat;
+        bool asInt;
+    };
     const Case cases[] = {
-        {"12", true, true},      {"-3", true, true},        {"0.5", true, false},
-        {"1e3", true, false},    {"abc", false, false},     {"12abc", false, false},
-        {"nan", false, false},   {"inf", false, false},     {"1e99", false, false},
-        {"99999999999", true, false}, {"--1", false, false}, {"0x10", false, false},
+        {"12", true, true},     {"-3", true, true},           {"0.5", true, false},  {"1e3", true, false},
+        {"abc", false, false},  {"12abc", false, false},      {"nan", false, false}, {"inf", false, false},
+        {"1e99", false, false}, {"99999999999", true, false}, {"--1", false, false}, {"0x10", false, false},
     };
     for (const Case& c : cases) {
         boost::shared_ptr<oxygen::PredicateList> list = Parse(std::string("(v ") + c.atom + ")");
@@ -164,7 +168,12 @@ TEST(SexpParserTest, NumericReadsAreStrict)
 
 TEST(SexpParserTest, GrammarCornerCases)
 {
-    struct Case { std::string text; bool accepted; size_t predicates; };
+    struct Case
+    {
+        std::string text;
+        bool accepted;
+        size_t predicates;
+    };
     const Case cases[] = {
         {"", true, 0},
         {"  \n\t ", true, 0},
@@ -200,11 +209,11 @@ TEST(SexpParserTest, HostileText)
     testing::internal::CaptureStderr();
     const std::string deep = std::string(10000, '(') + std::string(10000, ')');
     EXPECT_FALSE(Parse("(a " + deep + ")"));
-    const std::string justDeepEnough = "(a " + std::string(oxygen::SexpParser::kMaxDepth - 1, '(') +
-                                       std::string(oxygen::SexpParser::kMaxDepth - 1, ')') + ")";
+    const std::string justDeepEnough = "(a " + std::string(oxygen::SexpParser::kMaxDepth - 1, '(')
+        + std::string(oxygen::SexpParser::kMaxDepth - 1, ')') + ")";
     EXPECT_TRUE(Parse(justDeepEnough));
-    EXPECT_FALSE(Parse("(a " + std::string(oxygen::SexpParser::kMaxDepth, '(') +
-                       std::string(oxygen::SexpParser::kMaxDepth, ')') + ")"));
+    EXPECT_FALSE(Parse("(a " + std::string(oxygen::SexpParser::kMaxDepth, '(')
+                       + std::string(oxygen::SexpParser::kMaxDepth, ')') + ")"));
     EXPECT_FALSE(Parse(std::string(100000, '(')));
     testing::internal::GetCapturedStderr();
 
@@ -229,14 +238,14 @@ TEST(SexpParserTest, LookupOnAtomsAndEmptyListsFails)
     ASSERT_TRUE(list);
     const oxygen::Predicate& p = *list->begin();
     oxygen::Predicate::Iterator iter = p.begin();
-    EXPECT_FALSE(p.DescentList(iter));  // "x" is an atom
+    EXPECT_FALSE(p.DescentList(iter)); // "x" is an atom
     EXPECT_FALSE(p.FindParameter(iter, "x"));
     int value = 0;
-    EXPECT_FALSE(p.GetValue(p.begin(), "y", value));  // name without a value
+    EXPECT_FALSE(p.GetValue(p.begin(), "y", value)); // name without a value
     EXPECT_TRUE(p.GetValue(p.begin(), "z", value));
     EXPECT_EQ(1, value);
     ++iter.iter;
-    ASSERT_TRUE(p.DescentList(iter));  // the empty list
+    ASSERT_TRUE(p.DescentList(iter)); // the empty list
     EXPECT_TRUE(iter.iter == iter.list->end());
     EXPECT_FALSE(p.AdvanceValue(iter, value));
     EXPECT_FALSE(p.DescentList(iter));

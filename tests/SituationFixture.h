@@ -49,8 +49,7 @@ class SituationFixture : public WorldModelFixture
 protected:
     // One cycle with this frame: agent number unum of the team on side, the
     // head turned by yaw degrees, server time now and game time now - 5.
-    void FeedFrame(const std::string& seen, double yaw = 0, int unum = 3, const char* side = "left",
-                   double now = 10.0)
+    void FeedFrame(const std::string& seen, double yaw = 0, int unum = 3, const char* side = "left", double now = 10.0)
     {
         std::ostringstream msg;
         msg << "(time (now " << now << "))(GS (unum " << unum << ") (team " << side << ") (t " << now - 5
@@ -81,8 +80,7 @@ protected:
     // Empties every player memory, so only the frame speaks.
     void ForgetPlayers()
     {
-        for (int i = 0; i < WorldModel::playerSlots; ++i)
-        {
+        for (int i = 0; i < WorldModel::playerSlots; ++i) {
             Access::MyTeammate(*model)[i] = Player();
             Access::MyOpponent(*model)[i] = Player();
         }

@@ -12,10 +12,10 @@ TEST(TimerTest, RunsOutAfterLimitCalls)
     Timer timer;
     timer.SetLimitTime(3);
     EXPECT_EQ(3, timer.GetLimitTime());
-    EXPECT_FALSE(timer.IsTimeOut());  // 1
-    EXPECT_FALSE(timer.IsTimeOut());  // 2
-    EXPECT_FALSE(timer.IsTimeOut());  // 3
-    EXPECT_TRUE(timer.IsTimeOut());   // 4 > 3
+    EXPECT_FALSE(timer.IsTimeOut()); // 1
+    EXPECT_FALSE(timer.IsTimeOut()); // 2
+    EXPECT_FALSE(timer.IsTimeOut()); // 3
+    EXPECT_TRUE(timer.IsTimeOut());  // 4 > 3
     timer.ClearCounter();
     EXPECT_FALSE(timer.IsTimeOut());
 }
@@ -54,5 +54,5 @@ TEST(LoggerTest, UnwritablePathDoesNothing)
 {
     Logger logger("/nonexistent-directory/agentLog.log");
     EXPECT_FALSE(logger.IsOpen());
-    logger.DoLogByFormatting(" %f %f %f", 1.0, 2.0, 3.0);  // must not crash
+    logger.DoLogByFormatting(" %f %f %f", 1.0, 2.0, 3.0); // must not crash
 }

@@ -117,8 +117,7 @@ TEST(VectorGeometryTest, LinesCrossInPlane)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<Vector3d> crossing =
-            intersectLines2D(c.point1, c.direction1, c.point2, c.direction2);
+        const std::optional<Vector3d> crossing = intersectLines2D(c.point1, c.direction1, c.point2, c.direction2);
         ASSERT_TRUE(crossing.has_value());
         ExpectNear(c.crossing, *crossing);
     }

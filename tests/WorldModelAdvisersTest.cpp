@@ -9,8 +9,7 @@ const int kNone = 4;  // no step
 } // namespace
 
 class WorldModelAdvisersTest : public SituationFixture
-{
-};
+{ };
 
 TEST_F(WorldModelAdvisersTest, FrontOfGoalAimPoints)
 {
@@ -31,8 +30,7 @@ TEST_F(WorldModelAdvisersTest, FrontOfGoalAimPoints)
         {"ball right, near aim to my right", 12.3, 0.5, 0, 10, -1, kLeft},
         {"ball left, near aim to my left", 12.3, -0.5, 0, 10, 1, kRight},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         FeedFrame("");
         SetMe(Vector3(c.meX, c.meY, 0), static_cast<float>(c.heading));
@@ -89,8 +87,7 @@ TEST_F(WorldModelAdvisersTest, GoalDirectionFromTheLandmarksInViewForBothSides)
         // Side not known yet.
         {"none", Object("G1R", 10, 5), 0, kNone},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << ": " << c.frame << " my y " << c.myY);
         FeedFrame(c.frame, 0, 3, c.side);
         SetMe(Vector3(0, c.myY, 0), 0);
@@ -104,11 +101,10 @@ TEST_F(WorldModelAdvisersTest, RightAheadOfGoalByHeading)
     {
         double ballY, heading;
         int step;
-    } cases[] = {{-1, 70, kNone},  {-1, 130, kNone}, {-1, 0, kRight},  {-1, 69, kRight}, {-1, -89, kRight},
-                 {-1, 131, kLeft}, {-1, -90, kLeft}, {0, -70, kNone},  {0, -130, kNone}, {0, -69, kLeft},
+    } cases[] = {{-1, 70, kNone},  {-1, 130, kNone}, {-1, 0, kRight},   {-1, 69, kRight}, {-1, -89, kRight},
+                 {-1, 131, kLeft}, {-1, -90, kLeft}, {0, -70, kNone},   {0, -130, kNone}, {0, -69, kLeft},
                  {0, 89, kLeft},   {0, 90, kRight},  {0, -131, kRight}, {2, 180, kRight}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball y " << c.ballY << " heading " << c.heading);
         FeedFrame("");
         SetMe(Vector3(0, 0, 0), static_cast<float>(c.heading));
@@ -124,13 +120,18 @@ TEST_F(WorldModelAdvisersTest, MoveDirectionByTheLineFromTheBallToTheGoal)
         double ballX, ballY, meX, meY;
         int step;
     } cases[] = {
-        {10, 0, 5, 0.39, kNone},  {10, 0, 5, 0.41, kRight}, {10, 0, 5, -0.41, kLeft},
-        {10, 5, 5, 10.6, kRight}, {10, 5, 5, 9.4, kLeft},   {10, 5, 5, 10.2, kNone},
+        {10, 0, 5, 0.39, kNone},
+        {10, 0, 5, 0.41, kRight},
+        {10, 0, 5, -0.41, kLeft},
+        {10, 5, 5, 10.6, kRight},
+        {10, 5, 5, 9.4, kLeft},
+        {10, 5, 5, 10.2, kNone},
         // Ball on the goal line's x: the line to the goal centre runs along it.
-        {15, 3, 14.7, 0, kNone},  {15, 3, 12, 0, kRight},   {15, 3, 15.5, 0, kLeft},
+        {15, 3, 14.7, 0, kNone},
+        {15, 3, 12, 0, kRight},
+        {15, 3, 15.5, 0, kLeft},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball (" << c.ballX << ", " << c.ballY << ") me (" << c.meX << ", " << c.meY
                                         << ")");
         FeedFrame("");
@@ -140,7 +141,4 @@ TEST_F(WorldModelAdvisersTest, MoveDirectionByTheLineFromTheBallToTheGoal)
     }
 }
 
-TEST_F(WorldModelAdvisersTest, LongestShootingDistance)
-{
-    EXPECT_FLOAT_EQ(model->GetMyMaxShootBallDistance(), 4.5f);
-}
+TEST_F(WorldModelAdvisersTest, LongestShootingDistance) { EXPECT_FLOAT_EQ(model->GetMyMaxShootBallDistance(), 4.5f); }

@@ -47,8 +47,7 @@ TEST_F(WorldModelAttackTest, HeadingFromTheFirstLandmarkInView)
         const char* landmark;
         double x, y, heading;
     } cases[] = {{"F1L", -15, 10, 170}, {"F2R", 15, -10, -20}, {"G1L", -15, 1.05, -170}, {"F1R", 15, 10, 95}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.landmark);
         double seenAt = std::atan2(c.y, c.x) * 180 / 3.141592653589793 - c.heading;
         seenAt = std::remainder(seenAt, 360.0);
@@ -84,23 +83,20 @@ TEST_F(WorldModelAttackTest, AttackZoneByTheBallsZone)
         double meX, meY, heading, ballX, ballY;
         bool open;
     } cases[] = {
-        {"left", 12, 0, 0, 14, 0, true},      // in front of the goal: between the posts
-        {"left", 12, 3, 0, 14, 0, false},     // both posts on the same side
-        {"left", 12, 0, 0, 14, 1.5, false},   // beside the goal: never
-        {"left", 12, 0, 0, 14, -1.5, false},  // beside the goal, other side
-        {"left", 3, 0, 0, 5, 0, true},        // between the penalty-area corners
-        {"left", 3, 5, 0, 8, 2, true},        // corners on one side, ball between their directions
-        {"left", 3, 5, 0, 5, 0, false},       // corners on one side, ball outside their directions
-        {"left", -7, 3, 0, -5, 3, true},      // own half, ball at positive y
-        {"left", -7, -3, 0, -5, -3, true},    // own half, ball at negative y
-        {"right", 12, 0, 0, 14, 0, true},
-        {"right", 12, 3, 0, 14, 0, false},
-        {"none", 3, 5, 0, 5, 0, false},
-        {"left", 12, 0, 91, 14, 0, false},    // heading beyond 90
+        {"left", 12, 0, 0, 14, 0, true},     // in front of the goal: between the posts
+        {"left", 12, 3, 0, 14, 0, false},    // both posts on the same side
+        {"left", 12, 0, 0, 14, 1.5, false},  // beside the goal: never
+        {"left", 12, 0, 0, 14, -1.5, false}, // beside the goal, other side
+        {"left", 3, 0, 0, 5, 0, true},       // between the penalty-area corners
+        {"left", 3, 5, 0, 8, 2, true},       // corners on one side, ball between their directions
+        {"left", 3, 5, 0, 5, 0, false},      // corners on one side, ball outside their directions
+        {"left", -7, 3, 0, -5, 3, true},     // own half, ball at positive y
+        {"left", -7, -3, 0, -5, -3, true},   // own half, ball at negative y
+        {"right", 12, 0, 0, 14, 0, true},    {"right", 12, 3, 0, 14, 0, false},
+        {"none", 3, 5, 0, 5, 0, false},      {"left", 12, 0, 91, 14, 0, false}, // heading beyond 90
         {"left", 3, 0, -91, 5, 0, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " me (" << c.meX << ", " << c.meY << ") heading " << c.heading
                                         << " ball (" << c.ballX << ", " << c.ballY << ")");
         FeedFrame("", 0, 3, c.side);
@@ -121,18 +117,17 @@ TEST_F(WorldModelAttackTest, OnePostInViewByZone)
         double distance, angle;
         bool open;
     } cases[] = {
-        {"left", "G1R", 5, -5, true},    {"left", "G1R", 5, -15, false},  {"left", "G1R", 16, 39, true},
-        {"left", "G1R", 16, 41, false},  {"left", "G1R", 10, 19, true},   {"left", "G1R", 10, 21, false},
-        {"left", "G1R", 3, 1, true},     {"left", "G1R", 3, -1, false},   {"left", "G1R", 2, 6, true},
-        {"left", "G1R", 2, 4, false},    {"left", "G1R", 2.1, 6, false},  {"left", "G2R", 5, 9, true},
-        {"left", "G2R", 5, 11, false},   {"left", "G2R", 3, -1, true},    {"left", "G2R", 2, -6, true},
-        {"left", "G2R", 2, -4, false},   {"right", "G1L", 5, 9, true},    {"right", "G1L", 5, 11, false},
-        {"right", "G1L", 3, -1, true},   {"right", "G1L", 2, -6, true},   {"right", "G2L", 5, -9, true},
-        {"right", "G2L", 5, -11, false}, {"right", "G2L", 3, 1, true},    {"right", "G2L", 2, 6, true},
+        {"left", "G1R", 5, -5, true},    {"left", "G1R", 5, -15, false}, {"left", "G1R", 16, 39, true},
+        {"left", "G1R", 16, 41, false},  {"left", "G1R", 10, 19, true},  {"left", "G1R", 10, 21, false},
+        {"left", "G1R", 3, 1, true},     {"left", "G1R", 3, -1, false},  {"left", "G1R", 2, 6, true},
+        {"left", "G1R", 2, 4, false},    {"left", "G1R", 2.1, 6, false}, {"left", "G2R", 5, 9, true},
+        {"left", "G2R", 5, 11, false},   {"left", "G2R", 3, -1, true},   {"left", "G2R", 2, -6, true},
+        {"left", "G2R", 2, -4, false},   {"right", "G1L", 5, 9, true},   {"right", "G1L", 5, 11, false},
+        {"right", "G1L", 3, -1, true},   {"right", "G1L", 2, -6, true},  {"right", "G2L", 5, -9, true},
+        {"right", "G2L", 5, -11, false}, {"right", "G2L", 3, 1, true},   {"right", "G2L", 2, 6, true},
         {"none", "G1R", 5, -5, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " " << c.post << " at " << c.distance << ", " << c.angle);
         Frame(Object(c.post, c.distance, c.angle), c.side);
         EXPECT_EQ(model->CanAttackOppGoal(), c.open);
@@ -183,13 +178,12 @@ TEST_F(WorldModelAttackTest, RememberedPostsWhenNoneIsInView)
         float d1, a1, age1, d2, a2;
         bool open;
     } cases[] = {
-        {"left", 1.0f, 6, 0.5f, 0, 0, true},     {"left", 1.0f, 6, 2.0f, 0, 0, false},
-        {"left", 1.0f, 4, 0.5f, 0, 0, false},    {"left", 0, 0, 0, 1.0f, -6, true},
-        {"left", 5, 11, 0.5f, 5, -11, true},     {"left", 5, 11, 0.5f, 5, -9, false},
-        {"right", 1.0f, -6, 0.5f, 0, 0, true},   {"right", 5, -11, 0.5f, 5, 11, true},
+        {"left", 1.0f, 6, 0.5f, 0, 0, true},   {"left", 1.0f, 6, 2.0f, 0, 0, false},
+        {"left", 1.0f, 4, 0.5f, 0, 0, false},  {"left", 0, 0, 0, 1.0f, -6, true},
+        {"left", 5, 11, 0.5f, 5, -11, true},   {"left", 5, 11, 0.5f, 5, -9, false},
+        {"right", 1.0f, -6, 0.5f, 0, 0, true}, {"right", 5, -11, 0.5f, 5, 11, true},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " " << c.d1 << " " << c.a1 << " " << c.d2 << " " << c.a2);
         Frame("", c.side);
         Access::RememberedVisionMap(*model).clear();
@@ -247,8 +241,7 @@ TEST_F(WorldModelAttackTest, SimpleOpenGoalForTheLeftTeamOnly)
         {Object("G2R", 12, 30), 5, 0, true},
         {"", 5, 0, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " ball (" << c.ballX << ", " << c.ballY << ")");
         Frame(c.frame);
         SetBall(Vector3(c.ballX, c.ballY, 0), 1);
@@ -325,10 +318,9 @@ TEST_F(WorldModelPassTest, BallAngleWindowsOfTheSidePasses)
     {
         double ballAngle;
         bool right, left;
-    } cases[] = {{3, true, true}, {3.1, false, true}, {-7, true, false}, {-7.1, false, false},
-                 {-3, true, true}, {-3.1, true, false}, {7, false, true}, {7.1, false, false}};
-    for (const auto& c : cases)
-    {
+    } cases[] = {{3, true, true},  {3.1, false, true},  {-7, true, false}, {-7.1, false, false},
+                 {-3, true, true}, {-3.1, true, false}, {7, false, true},  {7.1, false, false}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.ballAngle);
         PassFrame(c.ballAngle, MateOnTheRight());
         EXPECT_EQ(model->CanPassBallToRight(), c.right);
@@ -366,8 +358,8 @@ TEST_F(WorldModelPassTest, SidePassToATeammateBehindWhenTheShotIsCrowded)
 {
     // Two opponents right ahead of me at the ball, the goal in reach, a
     // teammate reporting itself behind me.
-    const std::string frame = Object("G1R", 4, 20) + Object("G2R", 4, -20)
-                              + Opponent(5, Part("head", 0.95, 5) + Feet(0.95, 5));
+    const std::string frame
+        = Object("G1R", 4, 20) + Object("G2R", 4, -20) + Opponent(5, Part("head", 0.95, 5) + Feet(0.95, 5));
     PassFrame(3, frame);
     SetMe(Vector3(10, 0, 0), 0);
     EXPECT_FALSE(model->CanPassBallToRight());
@@ -403,8 +395,7 @@ TEST_F(WorldModelPassTest, PassToTheFront)
         {flags + Object("G1L", 20, 0) + Mate(2, Part("head", 3, 10)), false},
         {flags + Object("F2L", 20, 0) + Mate(2, Part("head", 3, 10)), false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         Frame(Object("B", 0.5, 0) + c.frame);
         Access::MyDistanceToBall(*model) = 0.5f;

@@ -66,8 +66,7 @@ TEST_F(BallModelTest, PlacesTheSeenBallFromOwnPositionHeadYawAndRotation)
         {"body turned 90 by the gyro", 0, 0, 90, -5, 3},
         {"body turned 180, head 45", 45, 0, 180, -5 - ahead * std::cos(M_PI / 4), 1 - ahead * std::sin(M_PI / 4)},
     };
-    for (const PlacementCase& c : cases)
-    {
+    for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
             Eigen::AngleAxisd(c.rotationDegrees * M_PI / 180, Eigen::Vector3d::UnitZ()));
@@ -187,8 +186,7 @@ TEST_F(BallModelTest, DetectsAShotAtTheOwnGoal)
         {"fast but not moved at all", -2.5, Vector3(-1, 0, 0), Vector3(-1, 0, 0), false},
     };
     Perceive(PerceptorMessage(10, 1, "PlayOn", 0, Polar("B", 3, 0, -10)));
-    for (const ShotCase& c : cases)
-    {
+    for (const ShotCase& c : cases) {
         SCOPED_TRACE(c.name);
         for (int i = 0; i < 10; ++i)
             Access::BallVelocity(*model)[i] = Vector3(c.meanVelocityX, 0, 0);

@@ -107,19 +107,16 @@ TEST(TextCodecTest, WrittenTextsCarryAValidCheckAndNoByteThatBreaksASayCommand)
 {
     WorldModel model;
     int texts = 0;
-    for (double x = -16; x <= 16; x += 0.37)
-    {
-        for (double y = -11; y <= 11; y += 0.53)
-        {
+    for (double x = -16; x <= 16; x += 0.37) {
+        for (double y = -11; y <= 11; y += 0.53) {
             Access::MyCoordinate(model) = Vector3(x, y, 0);
             Access::BallCoordinate(model) = Vector3(y, x, 0);
-            for (const std::string& text : {model.GetEncapsulatedWords("MANYY"), model.GetEncapsulatedLogicalWords("GKYYY"),
-                                            model.GetEncapsulatedNumericalWords()})
-            {
+            for (const std::string& text :
+                 {model.GetEncapsulatedWords("MANYY"), model.GetEncapsulatedLogicalWords("GKYYY"),
+                  model.GetEncapsulatedNumericalWords()}) {
                 ++texts;
                 ASSERT_TRUE(model.XORCheck(text)) << text;
-                for (unsigned char c : text)
-                {
+                for (unsigned char c : text) {
                     ASSERT_GT(c, ' ') << text;
                     ASSERT_LE(c, '~') << text;
                     ASSERT_TRUE(c != '(' && c != ')') << text;
@@ -140,13 +137,16 @@ struct RoleCase
 TEST(TextCodecTest, RoleCodes)
 {
     const RoleCase cases[] = {
-        {"MDN", ROLE_CENTRE_DEFENDER, false}, {"XYZ", ROLE_NULL, true},     {"GKY", ROLE_GOALIE, true},
-        {"ATN", ROLE_VANGUARD, false},        {"V3N", ROLE_VICE_VANGUARD_3, false},
-        {"RDN", ROLE_RIGHT_DEFENDER, false},  {"M", ROLE_NULL, true},
+        {"MDN", ROLE_CENTRE_DEFENDER, false},
+        {"XYZ", ROLE_NULL, true},
+        {"GKY", ROLE_GOALIE, true},
+        {"ATN", ROLE_VANGUARD, false},
+        {"V3N", ROLE_VICE_VANGUARD_3, false},
+        {"RDN", ROLE_RIGHT_DEFENDER, false},
+        {"M", ROLE_NULL, true},
     };
     WorldModel model;
-    for (const RoleCase& c : cases)
-    {
+    for (const RoleCase& c : cases) {
         std::string code = c.code;
         Role role = ROLE_GOALIE;
         bool fallDown = !c.fallDown;
@@ -189,8 +189,7 @@ TEST(TextCodecTest, RejectsMalformedLogicalReports)
         "@7MD",                     // role code cut
     };
     WorldModel model;
-    for (const char* text : texts)
-    {
+    for (const char* text : texts) {
         std::string msg = text;
         PlayerSayInfo info;
         EXPECT_FALSE(model.ExtractLogicalMsg(msg, info)) << text;
@@ -209,8 +208,7 @@ TEST(TextCodecTest, ReadsANumericalReport)
     EXPECT_NEAR(info.ballPos.x(), -1.0, 1e-9);
     EXPECT_NEAR(info.ballPos.y(), 20.0, 1e-9);
 
-    for (const char* bad : {"p7x123-045-010+200", "p7+123-045-010x200", "p7+123-045-010+20", "p100+123-045-010+200"})
-    {
+    for (const char* bad : {"p7x123-045-010+200", "p7+123-045-010x200", "p7+123-045-010+20", "p100+123-045-010+200"}) {
         std::string msg = bad;
         EXPECT_FALSE(model.ExtractNumericalMsg(msg, info)) << bad;
     }
@@ -241,8 +239,7 @@ protected:
 
 TEST_F(ReportStoreTest, IgnoresReportsFromNoOneMyselfOrOutsideTheTeam)
 {
-    for (int unum : {0, 1, 12, 50, -3, 2147483647})
-    {
+    for (int unum : {0, 1, 12, 50, -3, 2147483647}) {
         PlayerSayInfo info = Report(unum, ROLE_GOALIE, 10);
         model->UpdateMsgFromTeammate(info);
     }
@@ -369,8 +366,7 @@ TEST_F(ReportStoreTest, TeamMemoryReadsOutsideTheTeamAnswerAnEmptySlot)
     say.audioMemory[3].roles[5] = ROLE_GOALIE;
     EXPECT_EQ(say.GetAgentUnum(3), 3);
     EXPECT_EQ(say.GetRole(3, 5), ROLE_GOALIE);
-    for (int unum : {-1, 12, 1000, -2147483647})
-    {
+    for (int unum : {-1, 12, 1000, -2147483647}) {
         EXPECT_EQ(say.GetAgentUnum(unum), 0) << unum;
         EXPECT_EQ(say.GetSaidTime(unum), 0) << unum;
         EXPECT_EQ(say.GetAgentPos(unum).x(), 0) << unum;

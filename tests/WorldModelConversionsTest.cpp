@@ -12,7 +12,7 @@ VisionSense Sighting(float distance, float theta, float phi)
     s.phi = phi;
     return s;
 }
-}
+} // namespace
 
 TEST(WorldModelConversionsTest, PolarSightingsBecomeLocalCartesianPoints)
 {
@@ -22,15 +22,10 @@ TEST(WorldModelConversionsTest, PolarSightingsBecomeLocalCartesianPoints)
         float distance, theta, phi;
         double x, y, z;
     } cases[] = {
-        {2, 0, 0, 2, 0, 0},
-        {2, 90, 0, 0, 2, 0}, // cos(90 degrees) in float leaves a tiny x, set to 0
-        {2, -90, 0, 0, -2, 0},
-        {3, 0, 90, 0, 0, 3},
-        {2, 180, 0, -2, 0, 0},
-        {0, 45, 10, 0, 0, 0},
+        {2, 0, 0, 2, 0, 0},    {2, 90, 0, 0, 2, 0}, // cos(90 degrees) in float leaves a tiny x, set to 0
+        {2, -90, 0, 0, -2, 0}, {3, 0, 90, 0, 0, 3}, {2, 180, 0, -2, 0, 0}, {0, 45, 10, 0, 0, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.distance << " " << c.theta << " " << c.phi);
         const Vector3 local = model.ConvertPolarCoordinatesIntoDecareCoordinates(Sighting(c.distance, c.theta, c.phi));
         EXPECT_EQ(local.x(), c.x);
@@ -72,7 +67,8 @@ TEST(WorldModelConversionsTest, CartesianPointsBecomePolarSightings)
 
     // Round trip.
     const VisionSense sighting = Sighting(4.5f, -30, 12);
-    const VisionSense back = model.ConvertDecareIntoPolarPos(model.ConvertPolarCoordinatesIntoDecareCoordinates(sighting));
+    const VisionSense back
+        = model.ConvertDecareIntoPolarPos(model.ConvertPolarCoordinatesIntoDecareCoordinates(sighting));
     EXPECT_NEAR(back.distance, 4.5, 1e-5);
     EXPECT_NEAR(back.theta, -30, 1e-3);
     EXPECT_NEAR(back.phi, 12, 1e-3);
@@ -99,13 +95,12 @@ TEST(WorldModelConversionsTest, PointsAboveALineAndTheirDistanceToIt)
         {{0, 1, 0}, {-1, 0, 0}, {1, 0, 0}, true, 1},
         {{0, 0, 0}, {-1, 0, 0}, {1, 0, 0}, false, 0},
         {{0, -2, 0}, {-1, 0, 0}, {1, 0, 0}, false, 2},
-        {{1.9, 0, 0}, {2, -1, 0}, {2, 1, 0}, true, 0.1},  // vertical line: on top means smaller x
+        {{1.9, 0, 0}, {2, -1, 0}, {2, 1, 0}, true, 0.1}, // vertical line: on top means smaller x
         {{2, 5, 0}, {2, -1, 0}, {2, 1, 0}, false, 0},
         {{0, 3, 0}, {0, 0, 0}, {1, 1, 0}, true, 3 / std::sqrt(2.0)},
         {{3, 0, 5}, {0, 0, 9}, {1, 1, -9}, false, 3 / std::sqrt(2.0)}, // z plays no part
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "p " << c.p << " line " << c.a << " " << c.b);
         EXPECT_EQ(model.PosIsOnTopOfLine(c.p, c.a, c.b), c.onTop);
         EXPECT_NEAR(model.GetDistanceToLine(c.p, c.a, c.b), c.distance, 1e-6);
@@ -113,8 +108,7 @@ TEST(WorldModelConversionsTest, PointsAboveALineAndTheirDistanceToIt)
 }
 
 class WorldModelPositionTest : public WorldModelFixture
-{
-};
+{ };
 
 TEST_F(WorldModelPositionTest, PointOnTheGoalToBallLineAtARadius)
 {
@@ -126,12 +120,11 @@ TEST_F(WorldModelPositionTest, PointOnTheGoalToBallLineAtARadius)
         double x, y;
     } cases[] = {
         {{-10, 0, 0}, 2, -13, 0},
-        {{-15, 5, 0}, 2, -15, 2},   // straight up the goal line: the tie gives the second point
+        {{-15, 5, 0}, 2, -15, 2}, // straight up the goal line: the tie gives the second point
         {{-11, 3, 0}, 5, -11, 3},
         {{0, 0, 0}, 20, 5, 0},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball " << c.ball << " radius " << c.radius);
         Access::BallCoordinate(*model) = c.ball;
         const Vector3 point = model->GetPosOnBallToMyGoalLineWithRadius(c.radius);
@@ -149,21 +142,14 @@ TEST_F(WorldModelPositionTest, TurnTowardAPointFromTheCurrentHeading)
         float heading;
         float turn;
     } cases[] = {
-        {2, 0, 0, 0},        // straight ahead
-        {-2, 0, 0, -180},    // straight behind
-        {1, 1, 0, 45},
-        {1, -1, 0, -45},
-        {-1, 1, 0, 135},
-        {-1, -1, 0, -135},
-        {0, 3, 0, 90},       // same x: 90 whichever side it lies on
-        {0, -3, 0, 90},
-        {0, 0, 0, 90},
-        {1, 1, 30, 15},
-        {-1, -1, 90, 135},   // -135 - 90 wraps to +135
-        {-1, 1, -90, -135},  // 135 + 90 wraps to -135
+        {2, 0, 0, 0},     // straight ahead
+        {-2, 0, 0, -180}, // straight behind
+        {1, 1, 0, 45},      {1, -1, 0, -45}, {-1, 1, 0, 135}, {-1, -1, 0, -135},
+        {0, 3, 0, 90},                                                           // same x: 90 whichever side it lies on
+        {0, -3, 0, 90},     {0, 0, 0, 90},   {1, 1, 30, 15},  {-1, -1, 90, 135}, // -135 - 90 wraps to +135
+        {-1, 1, -90, -135},                                                      // 135 + 90 wraps to -135
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "offset " << c.dx << ", " << c.dy << " heading " << c.heading);
         Access::MyBodyToXAxisAngle(*model) = c.heading;
         EXPECT_NEAR(model->GetTurnToPosAngle(Vector3(-3 + c.dx, 2 + c.dy, 0)), c.turn, 1e-4);
@@ -193,7 +179,8 @@ TEST_F(WorldModelPositionTest, FrameSightingsAreConvertedAndLookedUpWithoutAddin
     const auto& local = Access::ObjectLocalCoordinate(*model);
     EXPECT_EQ(local.size(), 3u);
     const Vector3 ball = model->GetObjectLocalCoordinate(VO_BALL);
-    const Vector3 expected = model->ConvertPolarCoordinatesIntoDecareCoordinates(messageParser.visionSenseMap.at(VO_BALL));
+    const Vector3 expected
+        = model->ConvertPolarCoordinatesIntoDecareCoordinates(messageParser.visionSenseMap.at(VO_BALL));
     EXPECT_EQ(ball.x(), expected.x());
     EXPECT_EQ(ball.z(), expected.z());
     EXPECT_NEAR(ball.x(), 1.88 * std::cos(58.15 * M_PI / 180), 1e-3);

@@ -46,11 +46,9 @@ TEST_F(WorldModelDistancesTest, SideDependentLandmarksFollowTheTeamIndex)
         {"distance own goal 1", &WorldModel::GetMyDistanceToOwnGoal_1, VO_G1L, VO_G1R},
         {"distance own goal 2", &WorldModel::GetMyDistanceToOwnGoal_2, VO_G2L, VO_G2R},
     };
-    for (const char* side : {"left", "right", "none"})
-    {
+    for (const char* side : {"left", "right", "none"}) {
         FeedFrame(AllLandmarks(), 0, 3, side);
-        for (const auto& row : rows)
-        {
+        for (const auto& row : rows) {
             SCOPED_TRACE(testing::Message() << side << ": " << row.name);
             const VisionObject chosen = std::string(side) == "left" ? row.left : row.other;
             const bool isAngle = std::string(row.name).rfind("angle", 0) == 0;
@@ -92,8 +90,7 @@ TEST_F(WorldModelDistancesTest, MeanDistanceRestartsWhenTheTargetJumps)
     target = Vector3(3, 0, 0);
     EXPECT_FLOAT_EQ(model->GetMyMeanDistanceToPos(target), 3.0f);
     // The ring keeps the last 50 distances.
-    for (int i = 0; i < 60; ++i)
-    {
+    for (int i = 0; i < 60; ++i) {
         SetMe(Vector3(i < 10 ? 100 : 1, 0, 0), 0);
         model->GetMyMeanDistanceToPos(target);
     }
@@ -174,8 +171,7 @@ TEST_F(WorldModelDistancesTest, GoalieDistanceToTheBall)
     {
         double goalieAngle, gap;
     } cases[] = {{-20, 50}, {20, 10}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.goalieAngle);
         FeedFrame(Object("B", 2, 30) + Mate(1, Part("head", 3, c.goalieAngle)));
         Access::MyDistanceToBall(*model) = 2.0f;
@@ -235,8 +231,7 @@ TEST_F(WorldModelDistancesTest, GoalieDefendingFlag)
         {"left", Object("F1R", 10, 20) + Object("F2R", 10, -20) + Object("B", 5, 0), VO_F2R},
         {"left", "", VO_F2R},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.frame);
         FeedFrame(c.frame, 0, 3, c.side);
         EXPECT_EQ(model->GetGoalieDefendingFlag(), c.flag);
@@ -254,10 +249,9 @@ TEST_F(WorldModelDistancesTest, GoalieTurnsTowardTheOwnTouchLineFlags)
         const char* side;
         const char* flag;
         float angle;
-    } cases[] = {{"none", "F1R", 30},  {"left", "F1R", -30}, {"left", "F1L", -30}, {"left", "F2R", 30},
+    } cases[] = {{"none", "F1R", 30},   {"left", "F1R", -30},  {"left", "F1L", -30}, {"left", "F2R", 30},
                  {"right", "F2L", -30}, {"right", "F2R", -30}, {"right", "F1L", 30}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.side << " " << c.flag);
         FeedFrame(Object(c.flag, 10, 0), 0, 3, c.side);
         EXPECT_EQ(model->GetGoalieTurnbodyAngleForFindingOppGoal(), c.angle);

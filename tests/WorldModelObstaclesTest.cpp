@@ -63,8 +63,7 @@ TEST_F(WorldModelObstaclesTest, WhatDoesNotCountAsAnObstacle)
         {"behind me", 5, Vector3(-1, 0, 0), 1.0f, Vector3(4, 0, 0)},
         {"target straight to the side", 5, Vector3(0, 1.5, 0), 1.0f, Vector3(0, 4, 0)},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Start(c.myNumber);
         PlaceTeammate(3, c.teammate, c.age);
@@ -109,13 +108,12 @@ TEST_F(WorldModelObstaclesTest, DetourSideFollowsWhereObstacleAndTargetLie)
         Vector3 target, obstacle;
         double turn;
     } cases[] = {
-        {Vector3(4, -2, 0), Vector3(1.5, -0.3, 0), 30},  // obstacle left of the target, away from its line
-        {Vector3(4, 2, 0), Vector3(1.5, 0.3, 0), -30},   // obstacle right of the target
-        {Vector3(4, 2, 0), Vector3(1.5, -0.8, 0), -30},  // on opposite sides, obstacle to the right
-        {Vector3(4, -2, 0), Vector3(1.5, 0.8, 0), 30},   // on opposite sides, obstacle to the left
+        {Vector3(4, -2, 0), Vector3(1.5, -0.3, 0), 30}, // obstacle left of the target, away from its line
+        {Vector3(4, 2, 0), Vector3(1.5, 0.3, 0), -30},  // obstacle right of the target
+        {Vector3(4, 2, 0), Vector3(1.5, -0.8, 0), -30}, // on opposite sides, obstacle to the right
+        {Vector3(4, -2, 0), Vector3(1.5, 0.8, 0), 30},  // on opposite sides, obstacle to the left
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.target << " " << c.obstacle);
         const Vector3 detour = model->GetAvoidObstaclePos(c.target, c.obstacle);
         const Vector3 expected = Detour(Vector3(0, 0, 0), c.obstacle, c.turn);
@@ -126,8 +124,7 @@ TEST_F(WorldModelObstaclesTest, DetourSideFollowsWhereObstacleAndTargetLie)
 TEST_F(WorldModelObstaclesTest, DetourPointIsAlwaysOneMetreFromTheObstacle)
 {
     Start();
-    for (double angle = -180; angle < 180; angle += 37)
-    {
+    for (double angle = -180; angle < 180; angle += 37) {
         const double a = angle * 3.141592653589793 / 180;
         const Vector3 obstacle(2 * std::cos(a), 2 * std::sin(a), 0);
         const Vector3 target(5 * std::cos(a + 0.3), 5 * std::sin(a + 0.3), 0);
@@ -153,8 +150,7 @@ TEST_F(WorldModelObstaclesTest, PointBesideALine)
         {Vector3(0, 0, 0), Vector3(5, 0, 0), 1, 0, 0, 0},      {Vector3(4, 0, 3), Vector3(2, 2, 3), root2, 1, 3, 3},
         {Vector3(4, 0, 3), Vector3(2, 2, 3), root2, -1, 1, 1},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.p1 << " " << c.p2 << " side " << c.side);
         ExpectVectorNear(model->GetSkewPointAccordingTo(c.p1, c.p2, static_cast<float>(c.d), c.side), c.x, c.y, 0,
                          1e-5);
@@ -185,8 +181,7 @@ TEST_F(WorldModelObstaclesTest, BallOnASegment)
         {Vector3(2, 2.3, 0), Vector3(4, 4, 0), Vector3(0, 0, 0), true},
         {Vector3(0, 1, 0), Vector3(0, 0, 0), Vector3(0, 4, 0), false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.ball << " on " << c.a << " - " << c.b);
         SetBall(c.ball, 1);
         EXPECT_EQ(model->TheBallIsOnTheLineSegment(c.a, c.b), c.on);

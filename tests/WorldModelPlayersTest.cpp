@@ -20,10 +20,7 @@ std::string PlayerItem(const std::string& team, int unum, const std::string& par
     return "(P (team " + team + ") (id " + std::to_string(unum) + ") " + parts + ")";
 }
 
-std::string Teammate(int unum, const std::string& parts)
-{
-    return PlayerItem(agent.GetTeamName(), unum, parts);
-}
+std::string Teammate(int unum, const std::string& parts) { return PlayerItem(agent.GetTeamName(), unum, parts); }
 
 // Where a sighting at the given horizontal angle lands for an agent at the
 // origin facing +x: polar sightings with phi 0 lie flat.
@@ -62,12 +59,10 @@ TEST_F(PlayerMemoryTest, PlacesPlayersFromTheLowestBodyPartsSeen)
         {"head alone", Part("head", 7, -20, 0), 7, -20},
     };
     float time = 10;
-    for (const AveragingCase& c : cases)
-    {
+    for (const AveragingCase& c : cases) {
         SCOPED_TRACE(c.name);
         See(time, 0, Teammate(4, c.parts) + PlayerItem("Rivals", 6, c.parts));
-        for (const Player& slot : {Access::MyTeammate(*model)[4], Access::MyOpponent(*model)[6]})
-        {
+        for (const Player& slot : {Access::MyTeammate(*model)[4], Access::MyOpponent(*model)[6]}) {
             ExpectAtBearing(slot.pos, c.expectedDistance, c.expectedTheta);
             EXPECT_FLOAT_EQ(slot.sense.distance, c.expectedDistance);
             EXPECT_FLOAT_EQ(slot.sense.theta, c.expectedTheta);
@@ -110,8 +105,7 @@ TEST_F(PlayerMemoryTest, AnUnseenTeammateIsPlacedFromAFreshReportOnly)
     EXPECT_EQ(Access::MyTeammate(*model)[6].pos.x(), 4);
     EXPECT_EQ(Access::MyTeammate(*model)[6].pos.y(), -2);
     EXPECT_FLOAT_EQ(Access::MyTeammate(*model)[6].time, 20);
-    for (int unum : {7, 8})
-    {
+    for (int unum : {7, 8}) {
         EXPECT_EQ(Access::MyTeammate(*model)[unum].unum, 0) << unum;
         EXPECT_EQ(model->GetDT(static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1)), 20) << unum;
     }
@@ -149,8 +143,7 @@ TEST_F(PlayerMemoryTest, TeammatePositionOutsideTheSlotsIsTheOrigin)
 {
     See(10, 0, Teammate(11, Part("rfoot", 2, 0, 0)));
     ExpectAtBearing(model->GetMyTeammatePos(11), 2, 0);
-    for (int unum : {-1, 12, 1000, -2147483647})
-    {
+    for (int unum : {-1, 12, 1000, -2147483647}) {
         const Vector3 pos = model->GetMyTeammatePos(unum);
         EXPECT_EQ(pos.x(), 0) << unum;
         EXPECT_EQ(pos.y(), 0) << unum;
@@ -172,12 +165,10 @@ TEST_F(PlayerMemoryTest, CountsAGoalWhenItsPlayModeEnds)
         {"our goal counted in the third cycle", {"Goal_Left", "Goal_Left", "PlayOn"}, {0, 0, 1}, {0, 0, 0}},
         {"their goal, then ours", {"Goal_Right", "Goal_Left", "KickOff_Right"}, {0, 0, 1}, {0, 1, 1}},
     };
-    for (const ScoreCase& c : cases)
-    {
+    for (const ScoreCase& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
-        for (std::size_t i = 0; i < c.modes.size(); ++i)
-        {
+        for (std::size_t i = 0; i < c.modes.size(); ++i) {
             Perceive(PerceptorMessage(10 + i * 0.02f, 1, c.modes[i], 0));
             model->UpdateMyTeamScore();
             model->UpdateOpponentTeamScore();

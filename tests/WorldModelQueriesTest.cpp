@@ -38,8 +38,7 @@ TEST_F(WorldModelQueriesTest, OpponentPostsAndPenaltyCornersInMyFrame)
         const char* team;
         double postY, cornerY;
     } sides[] = {{"left", 1.05, 1.95}, {"right", -1.05, -1.95}, {"none", -1.05, -1.95}};
-    for (const auto& side : sides)
-    {
+    for (const auto& side : sides) {
         SCOPED_TRACE(side.team);
         Feed(std::string("(time (now 1.0))(GS (team ") + side.team + ") (t 0) (pm BeforeKickOff))");
         ExpectVectorNear(model->GetOppGoal_1_GlobalPos(), 15, side.postY, 0.8, 1e-6);
@@ -149,10 +148,10 @@ const SideView sideViews[] = {
 };
 
 // All eight landmarks in view, each pair of a goal or goal line on both sides of the view.
-const char* const everyLandmark =
-    "(See (F1L (pol 20 30 0)) (F2L (pol 20 -30 0)) (F1R (pol 20 40 0)) (F2R (pol 20 -40 0))"
-    " (G1L (pol 15 5 0)) (G2L (pol 15 -5 0)) (G1R (pol 15 6 0)) (G2R (pol 15 -6 0)) (B (pol 3 0 -20)))";
-}
+const char* const everyLandmark
+    = "(See (F1L (pol 20 30 0)) (F2L (pol 20 -30 0)) (F1R (pol 20 40 0)) (F2R (pol 20 -40 0))"
+      " (G1L (pol 15 5 0)) (G2L (pol 15 -5 0)) (G1R (pol 15 6 0)) (G2R (pol 15 -6 0)) (B (pol 3 0 -20)))";
+} // namespace
 
 TEST_F(WorldModelQueriesTest, NothingOfEitherEndCountsBeforeTheSideIsKnown)
 {
@@ -195,8 +194,7 @@ TEST_F(WorldModelQueriesTest, RecordedFrameSeenFromEitherSide)
         {"IsMyFaceDirectionBetweenOppoentFlag", true, false},
     };
     static_assert(std::size(expected) == std::size(sideViews));
-    for (size_t i = 0; i < std::size(sideViews); ++i)
-    {
+    for (size_t i = 0; i < std::size(sideViews); ++i) {
         ASSERT_STREQ(expected[i].name, sideViews[i].name);
         EXPECT_EQ((model.get()->*sideViews[i].query)(), expected[i].asLeft) << sideViews[i].name;
     }
@@ -243,8 +241,7 @@ TEST_F(WorldModelQueriesTest, BallCountsAsBehindAfterFortyOneOfFiftyCycles)
 {
     Access::MyCoordinate(*model) = Vector3(5, 0, 0);
     Access::BallCoordinate(*model) = Vector3(4.6, 0, 0);
-    for (int cycle = 0; cycle < 40; ++cycle)
-    {
+    for (int cycle = 0; cycle < 40; ++cycle) {
         model->UpdateBallXPosLessThanMineArray();
         EXPECT_FALSE(model->IsBallXPosLessThanMine()) << cycle;
     }
@@ -271,11 +268,10 @@ TEST_F(WorldModelQueriesTest, FacingTheOpponentFieldAndGoal)
         float heading;
         bool field, goal;
     } cases[] = {
-        {1, true, true}, {-1, true, true}, {10, true, false}, {59.9f, true, false},
-        {60, false, false}, {90, false, false}, {-90, false, false}, {95, false, false}, {180, false, false},
+        {1, true, true},    {-1, true, true},    {10, true, false},  {59.9f, true, false}, {60, false, false},
+        {90, false, false}, {-90, false, false}, {95, false, false}, {180, false, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         Access::MyAngleToXCoordinate(*model) = c.heading;
         EXPECT_EQ(model->WhetherFaceToOpponentField(), c.field) << c.heading;
         EXPECT_EQ(model->WhetherFaceToOpponentGoal(), c.goal) << c.heading;
@@ -307,10 +303,12 @@ TEST_F(WorldModelQueriesTest, PenaltyAreaBordersKeepTheirOwnRules)
         Vector3 me;
         bool inside;
     } myselfCases[] = {
-        {{-13.2, 0, 0}, false}, {{-14, 1.95, 0}, false}, {{-13.3, 1.9, 0}, true}, {{-14, -1.94, 0}, true},
+        {{-13.2, 0, 0}, false},
+        {{-14, 1.95, 0}, false},
+        {{-13.3, 1.9, 0}, true},
+        {{-14, -1.94, 0}, true},
     };
-    for (const auto& c : myselfCases)
-    {
+    for (const auto& c : myselfCases) {
         Access::MyCoordinate(*model) = c.me;
         EXPECT_EQ(model->IsMyselfInMyOwnPenaltyArea(), c.inside) << c.me;
     }
@@ -326,15 +324,11 @@ TEST_F(WorldModelQueriesTest, BallInAPenaltyAreaOnlyWhileRecentlySeen)
     } cases[] = {
         {{-13.2, 0, 0}, 1.0f, true, false},   // own area includes its front line
         {{-14, 1.95, 0}, 1.0f, false, false}, // but not its side lines
-        {{-14, 0, 0}, 1.5f, true, false},
-        {{-14, 0, 0}, 1.6f, false, false},
-        {{14, 0, 0}, 1.0f, false, true},
-        {{14, 0, 0}, 1.6f, false, false},
-        {{13.2, 0, 0}, 1.0f, false, false},   // the opponent area includes neither
+        {{-14, 0, 0}, 1.5f, true, false},     {{-14, 0, 0}, 1.6f, false, false},  {{14, 0, 0}, 1.0f, false, true},
+        {{14, 0, 0}, 1.6f, false, false},     {{13.2, 0, 0}, 1.0f, false, false}, // the opponent area includes neither
         {{14, -1.95, 0}, 1.0f, false, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball " << c.ball << " recorded " << c.age << " s ago");
         Access::BallCoordinate(*model) = c.ball;
         BallRecordedAgo(10.0f + c.age, 10.0f);
@@ -375,8 +369,7 @@ TEST_F(WorldModelQueriesTest, PlayerListsInUniformNumberOrderWithoutMyself)
 
     Access::MyNumber(*model) = 3;
     Player* teammates = Access::MyTeammate(*model);
-    for (int unum : {7, 3, 2})
-    {
+    for (int unum : {7, 3, 2}) {
         teammates[unum].unum = unum;
         teammates[unum].teamName = "Alpha";
     }

@@ -21,8 +21,7 @@ bool TrueValue(const std::string& message, const std::string& name, double value
     if (at == std::string::npos)
         return false;
     const char* text = message.c_str() + at + name.size() + 2;
-    for (int i = 0; i < count; ++i)
-    {
+    for (int i = 0; i < count; ++i) {
         char* end = nullptr;
         values[i] = std::strtod(text, &end);
         if (end == text)
@@ -77,15 +76,13 @@ protected:
     std::vector<double> BallErrors(const char* recording, bool trueHeading)
     {
         std::vector<double> errors;
-        for (const std::string& message : ReadDataLines(recording))
-        {
+        for (const std::string& message : ReadDataLines(recording)) {
             double headYaw = 0;
             const bool vision = TrueValue(message, "myorien", &headYaw, 1);
-            if (vision && trueHeading)
-            {
+            if (vision && trueHeading) {
                 const double torsoYaw = (headYaw - HeadYawJoint(message)) * M_PI / 180;
-                Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
-                    Eigen::AngleAxisd(torsoYaw, Eigen::Vector3d::UnitZ()));
+                Access::GlobalRotation(*model)
+                    = Eigen::Transform<double, 3, Eigen::Affine>(Eigen::AngleAxisd(torsoYaw, Eigen::Vector3d::UnitZ()));
             }
             Feed(message);
             double ball[3];
@@ -137,8 +134,7 @@ TEST_F(WorldModelReplayTest, BallLiesOnTheTrueBallWithTheTrueHeading)
         {"placed-alpha1.txt", "Alpha", 0.1, 0.3},
         {"placed-beta1.txt", "Beta", 0.1, 0.3},
     };
-    for (const TrueHeadingCase& c : cases)
-    {
+    for (const TrueHeadingCase& c : cases) {
         SCOPED_TRACE(c.recording);
         model = std::make_unique<WorldModel>();
         agent.SetTeamName(c.team);
@@ -155,15 +151,13 @@ TEST_F(WorldModelReplayTest, PlayersLandInTheirOwnMemoriesAndNeverInMine)
 {
     std::vector<Vector3> teammatePositions;
     int heardItems = 0;
-    for (const std::string& message : ReadDataLines(kThreeAlpha))
-    {
+    for (const std::string& message : ReadDataLines(kThreeAlpha)) {
         Feed(message);
         heardItems += messageParser.HeardNewMsg() ? 1 : 0;
         const Player* teammates = Access::MyTeammate(*model);
         const Player* opponents = Access::MyOpponent(*model);
         ASSERT_EQ(teammates[1].unum, 0) << message;
-        for (int unum = 0; unum <= WorldModel::maxUniformNumber; ++unum)
-        {
+        for (int unum = 0; unum <= WorldModel::maxUniformNumber; ++unum) {
             ASSERT_EQ(teammates[unum].unum, unum == 2 && teammates[2].unum != 0 ? 2 : 0) << unum;
             ASSERT_EQ(opponents[unum].unum, unum == 1 && opponents[1].unum != 0 ? 1 : 0) << unum;
         }
@@ -184,8 +178,8 @@ TEST_F(WorldModelReplayTest, PlayersLandInTheirOwnMemoriesAndNeverInMine)
     double spread = 0;
     for (const Vector3& pos : teammatePositions)
         spread = std::max(spread, pos.getDistanceTo(mean));
-    std::printf("teammate 2 at (%.2f, %.2f), seen %zu times, farthest sighting %.3f m from there\n", mean.x(),
-                mean.y(), teammatePositions.size(), spread);
+    std::printf("teammate 2 at (%.2f, %.2f), seen %zu times, farthest sighting %.3f m from there\n", mean.x(), mean.y(),
+                teammatePositions.size(), spread);
     EXPECT_LT(spread, 0.5);
 }
 

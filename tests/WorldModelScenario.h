@@ -17,8 +17,8 @@ inline std::string PerceptorMessage(float serverTime, int unum, const std::strin
                                     const std::string& seeItems = "", const std::string& hear = "")
 {
     std::ostringstream text;
-    text << "(time (now " << serverTime << "))(GS (unum " << unum << ") (team left) (t " << serverTime
-         << ") (pm " << playMode << "))(HJ (n hj1) (ax " << headYaw << "))";
+    text << "(time (now " << serverTime << "))(GS (unum " << unum << ") (team left) (t " << serverTime << ") (pm "
+         << playMode << "))(HJ (n hj1) (ax " << headYaw << "))";
     if (!seeItems.empty())
         text << "(See " << seeItems << ")";
     if (!hear.empty())

@@ -1,13 +1,12 @@
-#include "SituationFixture.h"
 #include "Say.h"
+#include "SituationFixture.h"
 
 #include <cmath>
 
 using namespace see;
 
 class WorldModelSituationTest : public SituationFixture
-{
-};
+{ };
 
 // --- Rank by distance to the ball -------------------------------------------
 
@@ -92,8 +91,7 @@ TEST_F(WorldModelSituationTest, BallBehindMeBeyondSixtyDegrees)
         double ballAngle, headYaw;
         bool behind;
     } cases[] = {{60, 0, false}, {61, 0, true}, {-61, 0, true}, {40, 21, true}, {40, 20, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball at " << c.ballAngle << " head " << c.headYaw);
         FeedFrame(Object("B", 2, c.ballAngle), c.headYaw);
         EXPECT_EQ(model->IsBallBehindMe(), c.behind);
@@ -119,8 +117,7 @@ TEST_F(WorldModelSituationTest, OpponentMemoryNearTheBallCountsForOnePointFiveSe
         double x;
         bool close;
     } cases[] = {{1.5f, 3.0, true}, {1.6f, 3.0, false}, {1.0f, 1.0, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.age << " x " << c.x);
         FeedFrame(Object("B", 2, 0));
         ForgetPlayers();
@@ -137,8 +134,7 @@ TEST_F(WorldModelSituationTest, OpponentAndBallAreComparedInOneFrameWithATurnedH
 {
     // Camera frame: ball 2 m straight ahead, opponent's feet 2 m at 20 degrees:
     // 0.695 m apart, whatever the head yaw.
-    for (double yaw : {0.0, 30.0, -30.0})
-    {
+    for (double yaw : {0.0, 30.0, -30.0}) {
         SCOPED_TRACE(testing::Message() << "head yaw " << yaw);
         FeedFrame(Object("B", 2, 0, 0) + Opponent(7, Part("rfoot", 2, 20) + Part("lfoot", 2, 20)), yaw);
         ForgetPlayers();
@@ -204,12 +200,12 @@ TEST_F(WorldModelSituationTest, OpponentTooCloseToBallAndRightAhead)
         double feetDistance, headAngle;
         bool result;
     } cases[] = {{2.1, 5, true}, {2.1, 25, false}, {2.4, 0, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.feetDistance << " " << c.headAngle);
         FeedFrame(Object("B", 2, 0)
-                  + Opponent(3, Part("head", c.feetDistance, c.headAngle)
-                                    + Part("rfoot", c.feetDistance, 0) + Part("lfoot", c.feetDistance, 0)));
+                  + Opponent(3,
+                             Part("head", c.feetDistance, c.headAngle) + Part("rfoot", c.feetDistance, 0)
+                                 + Part("lfoot", c.feetDistance, 0)));
         Access::MyDistanceToBall(*model) = 2.0f;
         EXPECT_EQ(model->ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe(), c.result);
     }
@@ -278,7 +274,8 @@ TEST_F(WorldModelSituationTest, VanguardHandlesTheBallUnlessATeammateIsAtIt)
     FeedFrame(Mate(2, Feet(2.4, 0) + Part("head", 2.4, 0)));
     EXPECT_TRUE(model->DoesVanguardCanHandleBall());
 
-    const std::string frame = Object("B", 2, 0, -10) + Object("G1R", 10, 5) + Mate(2, Feet(2.4, 0) + Part("head", 2.4, 0));
+    const std::string frame
+        = Object("B", 2, 0, -10) + Object("G1R", 10, 5) + Mate(2, Feet(2.4, 0) + Part("head", 2.4, 0));
     FeedFrame(frame);
     SetBall(Vector3(2, 0, 0), 2.0f);
     PlaceTeammate(2, Vector3(2.3, 0, 0), 0);

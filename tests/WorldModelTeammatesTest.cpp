@@ -33,8 +33,7 @@ TEST_F(WorldModelTeammatesTest, TeammateMemoriesCountWhileFresh)
         float age;
         bool counts;
     } cases[] = {{2.0f, true}, {2.01f, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.age);
         PlaceTeammate(2, Vector3(-10, 0.3, 0), c.age);
         EXPECT_EQ(model->ThereIsTeammateNearTo(Vector3(-10, 0, 0), 0.5f), c.counts);
@@ -60,10 +59,9 @@ TEST_F(WorldModelTeammatesTest, LineOfGoalToBallIncludesBothEndsAndHalfAMetre)
     {
         double x, y;
         bool onLine;
-    } cases[] = {{-15, 0, true}, {-5.3, 0.2, true}, {-10, 0.5, true}, {-10, 0.51, false}, {-5.2, 0, false},
-                 {-15.1, 0, false}};
-    for (const auto& c : cases)
-    {
+    } cases[] = {{-15, 0, true},     {-5.3, 0.2, true}, {-10, 0.5, true},
+                 {-10, 0.51, false}, {-5.2, 0, false},  {-15.1, 0, false}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
         PlaceTeammate(6, Vector3(c.x, c.y, 0), 0);
         EXPECT_EQ(model->ThereIsTeammateOnTheLineOfGoalToBall(), c.onLine);
@@ -82,10 +80,8 @@ TEST_F(WorldModelTeammatesTest, BehindAndCloseToTheBall)
         double x, y;
         float age;
         bool close;
-    } cases[] = {{1, 0, 1.5f, true}, {1, 0, 1.6f, false}, {2, 0.5, 0, false}, {1.5, 0.8, 0, true},
-                 {0.9, 0, 0, false}};
-    for (const auto& c : cases)
-    {
+    } cases[] = {{1, 0, 1.5f, true}, {1, 0, 1.6f, false}, {2, 0.5, 0, false}, {1.5, 0.8, 0, true}, {0.9, 0, 0, false}};
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << " age " << c.age);
         PlaceTeammate(5, Vector3(c.x, c.y, 0), c.age);
         EXPECT_EQ(model->ThereIsTeammateBehindAndCloseToBall(), c.close);
@@ -113,8 +109,7 @@ TEST_F(WorldModelTeammatesTest, TeammateBesideMeFromVisionThenFromReports)
         bool right, left;
     } reports[] = {{-90, 0.2f, true, false}, {-90, 0.3f, false, false}, {-120, 0, false, false},
                    {-50, 0, false, false},   {100, 0, false, true},     {120, 0, false, false}};
-    for (const auto& r : reports)
-    {
+    for (const auto& r : reports) {
         SCOPED_TRACE(testing::Message() << "report angle " << r.angle << " age " << r.age);
         FeedFrame("");
         Access::PlayerSayInfoMap(*model).clear();
@@ -153,10 +148,10 @@ TEST_F(WorldModelTeammatesTest, OpponentBlockingTheBallAcrossTheViewCentre)
         double feetAngle, feetDistance;
         bool blocking;
     } cases[] = {{-10, 1.0, true}, {10, 1.0, false}, {-10, 0.7, false}};
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.feetAngle << " " << c.feetDistance);
-        FeedFrame(Object("B", 0.75, 10) + Opponent(2, Part("head", c.feetDistance, 0) + Feet(c.feetDistance, c.feetAngle)));
+        FeedFrame(Object("B", 0.75, 10)
+                  + Opponent(2, Part("head", c.feetDistance, 0) + Feet(c.feetDistance, c.feetAngle)));
         Access::MyDistanceToBall(*model) = 0.75f;
         EXPECT_EQ(model->IsOppBlockingMyBall(), c.blocking);
     }
@@ -190,8 +185,7 @@ TEST_F(WorldModelTeammatesTest, DefendingMotionOnlyWhileTheBallIsNotCrowded)
         {Mate(2, Part("head", 3.0, 0)) + Mate(4, Part("head", 3.1, 0)) + Mate(5, Part("head", 3.2, 0)), false},
         {Mate(3, Part("head", 2.5, 0)) + Mate(2, Part("head", 2.4, 0)), true},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.mates);
         FeedFrame(Object("B", 2, 0) + c.mates);
         Access::MyDistanceToBall(*model) = 2.0f;
@@ -202,12 +196,11 @@ TEST_F(WorldModelTeammatesTest, DefendingMotionOnlyWhileTheBallIsNotCrowded)
 TEST(WorldModelPlayModeTest, OpponentSetPiecesOnly)
 {
     WorldModel model;
-    for (int mode = PM_BEFORE_KICK_OFF; mode <= PM_NONE; ++mode)
-    {
+    for (int mode = PM_BEFORE_KICK_OFF; mode <= PM_NONE; ++mode) {
         SCOPED_TRACE(mode);
         WorldModelTestAccess::CurrentGameMode(model) = static_cast<TPlayMode>(mode);
         const bool expected = mode == PM_KICK_IN_OPP || mode == PM_CORNER_KICK_OPP || mode == PM_GOAL_KICK_OPP
-                              || mode == PM_FREE_KICK_OPP;
+            || mode == PM_FREE_KICK_OPP;
         EXPECT_EQ(model.IsOppTeamKick(), expected);
     }
 }

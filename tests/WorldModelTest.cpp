@@ -57,8 +57,7 @@ TEST(WorldModelConstructionTest, TimeStampsExistForAllThirtyTwoKeysAtZero)
     const auto& stamps = WorldModelTestAccess::TimeStampMap(model);
     ASSERT_EQ(stamps.size(), 32u);
     int expectedKey = 0;
-    for (const auto& [key, stamp] : stamps)
-    {
+    for (const auto& [key, stamp] : stamps) {
         EXPECT_EQ(key, expectedKey++);
         EXPECT_EQ(stamp, 0);
     }
@@ -79,8 +78,7 @@ TEST(WorldModelConstructionTest, WorldObjectsCarryTheirOwnIdAndNothingSeen)
 {
     WorldModel model;
     const WorldObject* objects = WorldModelTestAccess::Objects(model);
-    for (int i = 0; i < WorldModel::worldObjectCount; ++i)
-    {
+    for (int i = 0; i < WorldModel::worldObjectCount; ++i) {
         EXPECT_EQ(objects[i].id, i);
         EXPECT_FALSE(objects[i].visible);
         EXPECT_EQ(objects[i].time, 0);
@@ -128,8 +126,7 @@ TEST(PlayerRecordTest, DefaultIsAnEmptySlotAndCopiesKeepEveryField)
     Player copy;
     copy = filled;
     const Player constructed(filled);
-    for (const Player* p : std::initializer_list<const Player*>{&copy, &constructed})
-    {
+    for (const Player* p : std::initializer_list<const Player*>{&copy, &constructed}) {
         EXPECT_EQ(p->teamName, "Alpha");
         EXPECT_EQ(p->unum, 7);
         EXPECT_EQ(p->sense.distance, 3.5f);
@@ -158,18 +155,15 @@ TEST(PlayerSayInfoTest, UnfilledReportHasNoRoleAndIsNeverFresh)
 // --- The per-cycle update on recorded messages -----------------------------
 
 class WorldModelUpdateTest : public WorldModelFixture
-{
-};
+{ };
 
 TEST_F(WorldModelUpdateTest, EveryRecordedMessageUpdatesWithoutAConsoleLine)
 {
-    for (const char* file : {kThreeAlpha, kFallenAlpha})
-    {
+    for (const char* file : {kThreeAlpha, kFallenAlpha}) {
         model = std::make_unique<WorldModel>();
         std::string allOut;
         std::string allErr;
-        for (const std::string& message : ReadDataLines(file))
-        {
+        for (const std::string& message : ReadDataLines(file)) {
             Feed(message);
             allOut += out;
             allErr += err;
@@ -177,7 +171,8 @@ TEST_F(WorldModelUpdateTest, EveryRecordedMessageUpdatesWithoutAConsoleLine)
         EXPECT_EQ(allOut, "") << file;
         // The recorded teammates talk plain text, not team frames: the hearing
         // reports each such text, and nothing else may appear.
-        const std::regex teamTalkReport("communication/say:[0-9]+ \\*\\*\\*ERROR\\*\\*\\* ParseHearMessage: XOR check\\. \n");
+        const std::regex teamTalkReport(
+            "communication/say:[0-9]+ \\*\\*\\*ERROR\\*\\*\\* ParseHearMessage: XOR check\\. \n");
         EXPECT_EQ(std::regex_replace(allErr, teamTalkReport, ""), "") << file;
         EXPECT_EQ(model->GetMyTeamIndex(), TI_LEFT) << file;
         EXPECT_EQ(model->GetMyNumber(), 1) << file;
@@ -206,11 +201,10 @@ TEST_F(WorldModelUpdateTest, LandmarksAreLaidOutForTheSideOnceItIsKnown)
         VisionObject landmark;
         double x, y, z;
     } leftLayout[] = {
-        {VO_F1L, -15, 10, 0},      {VO_F2L, -15, -10, 0},     {VO_F1R, 15, 10, 0},      {VO_F2R, 15, -10, 0},
-        {VO_G1L, -15, 1.05, 0.8},  {VO_G2L, -15, -1.05, 0.8}, {VO_G1R, 15, 1.05, 0.8},  {VO_G2R, 15, -1.05, 0.8},
+        {VO_F1L, -15, 10, 0},     {VO_F2L, -15, -10, 0},     {VO_F1R, 15, 10, 0},     {VO_F2R, 15, -10, 0},
+        {VO_G1L, -15, 1.05, 0.8}, {VO_G2L, -15, -1.05, 0.8}, {VO_G1R, 15, 1.05, 0.8}, {VO_G2R, 15, -1.05, 0.8},
     };
-    for (const auto& place : leftLayout)
-    {
+    for (const auto& place : leftLayout) {
         SCOPED_TRACE(place.landmark);
         ExpectVectorNear(table.at(place.landmark), place.x, place.y, place.z, 1e-6);
         ExpectVectorNear(model->GetObjectCoordinate(place.landmark), place.x, place.y, place.z, 1e-6);
@@ -219,8 +213,7 @@ TEST_F(WorldModelUpdateTest, LandmarksAreLaidOutForTheSideOnceItIsKnown)
 
     Feed("(time (now 1.0))(GS (unum 2) (team right) (t 0.00) (pm BeforeKickOff))");
     EXPECT_EQ(model->GetMyTeamIndex(), TI_RIGHT);
-    for (const auto& place : leftLayout)
-    {
+    for (const auto& place : leftLayout) {
         SCOPED_TRACE(place.landmark);
         ExpectVectorNear(table.at(place.landmark), -place.x, -place.y, place.z, 1e-6);
     }
@@ -319,8 +312,7 @@ TEST_F(WorldModelUpdateTest, RecordedFrameIsRememberedWithTheClocksOfTheLastUpda
     Feed(Recorded(kThreeAlpha, 1)); // F1L, F1R and the ball in view
     const auto& remembered = Access::RememberedVisionMap(*model);
     ASSERT_EQ(remembered.size(), 3u);
-    for (VisionObject seen : {VO_F1L, VO_F1R, VO_BALL})
-    {
+    for (VisionObject seen : {VO_F1L, VO_F1R, VO_BALL}) {
         EXPECT_FLOAT_EQ(remembered.at(seen).time, 3.0f) << seen;
         EXPECT_FLOAT_EQ(messageParser.visionSenseMap.at(seen).time, 3.0f) << seen;
     }
@@ -412,13 +404,12 @@ TEST(WorldModelLandmarkClassTest, ClassesFollowTheServerNames)
         VisionObject o;
         bool corner, goal, leftGoal, rightGoal, leftField;
     } cases[] = {
-        {VO_F1L, true, false, false, false, true},  {VO_F2R, true, false, false, false, false},
-        {VO_G2L, false, true, true, false, true},   {VO_G1R, false, true, false, true, false},
-        {VO_F1R, true, false, false, false, false}, {VO_BALL, false, false, false, false, false},
+        {VO_F1L, true, false, false, false, true},          {VO_F2R, true, false, false, false, false},
+        {VO_G2L, false, true, true, false, true},           {VO_G1R, false, true, false, true, false},
+        {VO_F1R, true, false, false, false, false},         {VO_BALL, false, false, false, false, false},
         {VO_TEAMMATE_1, false, false, false, false, false},
     };
-    for (const auto& c : cases)
-    {
+    for (const auto& c : cases) {
         EXPECT_EQ(WorldModel::IsCornerFlag(c.o), c.corner) << c.o;
         EXPECT_EQ(WorldModel::IsGoalFlag(c.o), c.goal) << c.o;
         EXPECT_EQ(WorldModel::IsLeftGoalFlag(c.o), c.leftGoal) << c.o;

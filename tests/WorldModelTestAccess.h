@@ -35,10 +35,7 @@ public:
         return m.rememberedOpponentMap;
     }
     static std::map<VisionObject, VisionSense>& CornerFlagSenseMap(WorldModel& m) { return m.cornerFlagSenseMap; }
-    static std::map<VisionObject, VisionSense>& LocalizationVisionMap(WorldModel& m)
-    {
-        return m.localizationVisionMap;
-    }
+    static std::map<VisionObject, VisionSense>& LocalizationVisionMap(WorldModel& m) { return m.localizationVisionMap; }
     static std::map<VisionObject, PlayerSayInfo>& PlayerSayInfoMap(WorldModel& m) { return m.playerSayInfoMap; }
     static bool VanguardFallDown(const WorldModel& m) { return m.vanguardFallDown; }
     static bool VanguardLostBall(const WorldModel& m) { return m.vanguardLostBall; }

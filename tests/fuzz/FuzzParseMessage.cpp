@@ -46,8 +46,8 @@ void CheckParser(const ParseMessage& parser)
     }
     const GYRSensor gyr = parser.GetGYR();
     const ACCSensor acc = parser.GetACC();
-    Require(std::isfinite(gyr.x + gyr.y + gyr.z + acc.x + acc.y + acc.z + parser.GetServerTime()
-                          + parser.GetGameTime()));
+    Require(
+        std::isfinite(gyr.x + gyr.y + gyr.z + acc.x + acc.y + acc.z + parser.GetServerTime() + parser.GetGameTime()));
     Require(parser.GetCurrentGameMode() >= PM_BEFORE_KICK_OFF && parser.GetCurrentGameMode() <= PM_NONE);
     Require(parser.GetMyTeamIndex() >= TI_NONE && parser.GetMyTeamIndex() <= TI_RIGHT);
 }

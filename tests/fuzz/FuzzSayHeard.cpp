@@ -1,5 +1,5 @@
-#include "FuzzAgentSetup.h"
 #include "AudioCodec.h"
+#include "FuzzAgentSetup.h"
 #include "ParseMessage.h"
 #include "Say.h"
 #include "WorldModel.h"
@@ -31,8 +31,7 @@ bool OnGrid(const Vector3& p)
 void CheckMemory()
 {
     Require(say.audioMemory[0].unum == 0);
-    for (int slot = 1; slot <= 11; ++slot)
-    {
+    for (int slot = 1; slot <= 11; ++slot) {
         const Say::AudioMemory& m = say.audioMemory[slot];
         Require(m.unum == 0 || m.unum == slot);
         Require(OnGrid(m.agentPos) && OnGrid(m.ballPos));
@@ -59,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CheckMemory();
     // The same bytes with a fresh time and a matching check character, so
     // that the pieces behind the checks see them too.
-    if (size >= 19)
-    {
+    if (size >= 19) {
         std::string frame = text.substr(0, 19);
         frame.replace(1, 3, AudioCodec::i().encodeTimeToStr3(kNow - 0.02 * (data[0] % 4), 1e9));
         say.AddXORCode(frame);

@@ -18,10 +18,7 @@ void Require(bool condition)
         __builtin_trap();
 }
 
-bool Finite(const Vector3& v)
-{
-    return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
-}
+bool Finite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 void CheckModel(const WorldModel& model)
 {
@@ -33,10 +30,7 @@ void CheckModel(const WorldModel& model)
     Require(Finite(model.GetMyCoordinate()) && Finite(model.GetBallCoordinate()));
 }
 
-bool SideStepCode(int code)
-{
-    return code == 0 || code == 1 || code == 4;
-}
+bool SideStepCode(int code) { return code == 0 || code == 1 || code == 4; }
 
 // The situation, attack and obstacle queries read the frame directly; none of
 // them may fail on it.
