@@ -1,3 +1,3 @@
 #include "RerorodirBehavior.h"
 
-std::string RerorodirBehavior::Think() { return ""; }
+RerorodirBehavior::RerorodirBehavior() { }

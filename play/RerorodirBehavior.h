@@ -1,14 +1,277 @@
 #ifndef TARNWICK_RERORODIRBEHAVIOR_H
 #define TARNWICK_RERORODIRBEHAVIOR_H
 
+#include <map>
 #include <string>
 
-// The agent's behaviour: once per cycle it decides what to do and returns the
-// cycle's effector text.
+#include "DecisionMotion.h"
+#include "HingeJointSense.h"
+#include "HorizonMoveDirection.h"
+#include "JointID.h"
+#include "Role.h"
+#include "SpeedStrategy.h"
+#include "Timer.h"
+#include "TurnDirection.h"
+#include "TurnSpeed.h"
+#include "Vector3.h"
+#include "WalkDirection.h"
+
+// The agent's behaviour: once per cycle it turns the world model into the
+// cycle's whole effector text. All behaviour state that lasts from one cycle to
+// the next lives in the members below; the methods are spread over the
+// RerorodirBehavior*.cpp files by concern, and each section of this header
+// names the file that defines it.
 class RerorodirBehavior
 {
 public:
+    using JointMap = std::map<JointID, HingeJointSense>;
+
+    RerorodirBehavior();
+    RerorodirBehavior(const RerorodirBehavior&) = delete;
+    RerorodirBehavior& operator=(const RerorodirBehavior&) = delete;
+
+    // ---- Construction and the walk and strategy initialisations ----------
+    // (RerorodirBehavior.cpp)
+
+    // ---- Per-cycle entry, play-mode dispatch, role resets, decision ------
+    // (RerorodirBehaviorThink.cpp)
     std::string Think();
+
+    // ---- Set plays and beams ---------------------------------------------
+    // (RerorodirBehaviorSetPlays.cpp)
+
+    // ---- Team talk ---------------------------------------------------------
+    // (RerorodirBehaviorTalk.cpp)
+
+    // ---- Gait command and joint-angle correction -------------------------
+    // (RerorodirBehaviorGaitCommand.cpp)
+
+    // ---- Walk step, walking to a target, destination planning ------------
+    // (RerorodirBehaviorWalk.cpp)
+
+    // ---- Head control and ball search ------------------------------------
+    // (RerorodirBehaviorHead.cpp)
+
+    // ---- Stand-up skills -------------------------------------------------
+    // (RerorodirBehaviorStandUp.cpp)
+
+    // ---- Kick and pass skills --------------------------------------------
+    // (RerorodirBehaviorKicks.cpp)
+
+    // ---- Formation-role strategies and the support movement ---------------
+    // (RerorodirBehaviorFormationRoles.cpp)
+
+    // ---- Ball handling: entry, kick-off pass, dribbling ------------------
+    // (RerorodirBehaviorBallHandling.cpp)
+
+    // ---- Goalie ------------------------------------------------------------
+    // (RerorodirBehaviorGoalie.cpp)
+
+    // ---- Older in-class gait and older walking drivers -------------------
+    // (RerorodirBehaviorLegacyGait.cpp)
+
+    // ---- Pendulum-gait and parametric-gait hooks -------------------------
+    // (RerorodirBehaviorLipmHooks.cpp)
+
+    // ---- Older ball-handling planners --------------------------------------
+    // (RerorodirBehaviorOlderBallHandling.cpp)
+
+    // ---- Older supporting roles, linebacker, defending positions ---------
+    // (RerorodirBehaviorOlderRoles.cpp)
+
+    // ---- Members, in declaration order -------------------------------------
+    // Every member starts at the value it holds once the constructor has
+    // returned; the constructor sets them again in its own order.
+
+    JointMap lastJiontAngle;
+    JointMap theoryJiontAngle[2];
+    JointMap redeemJiontAngle;
+    bool fallingDown = false;
+    bool fellDown = false;
+    bool fellForward = false;
+    bool fellBackward = false;
+    bool standUpStart = true;
+    bool shootPrepared = false;
+    bool shootStart = true;
+    bool shootHolding = false;
+    bool shootByRightFoot = false;
+    bool shootByLeftFoot = false;
+    bool kickStart = true;
+    bool kickSpareFlagA = false;
+    bool kickSpareFlagB = false;
+    bool keepBallStart = true;
+    int keepBallCycle = 0;
+    int skillCycle = 0;
+    int passCycle = 0;
+    int shootSpareCounter = 0;
+    Role myRole = ROLE_VANGUARD;
+    Role lastRole = ROLE_NULL;
+    bool spareFlagA = true;
+    float spareFloatA = 0;
+    bool spareFlagB = false;
+    DecisionMotion decision = DM_IDLE;
+    DecisionMotion passMotion = DM_IDLE;
+    bool shootSideChosen = false;
+    bool shootFromTopOfLine = true;
+    bool needBeam = true;
+    bool spareFlagC = true;
+    int spareIntA = 0;
+    float gaitBaseHeight = 0.204f;
+    float leftFootHeight = 0;
+    float leftFootDistance = -0.017f;
+    float rightFootHeight = 0;
+    float rightFootDistance = -0.017f;
+    float gaitStepLength = 0;
+    float gaitHeightTargetA = 0.204f;
+    float gaitHeightTargetB = 0.213f;
+    float gaitHeightA = 0;
+    float gaitHeightB = 0;
+    float gaitStepOffset = 0;
+    float rleg3Target = 0;
+    float rleg4Target = 0;
+    float rleg5Target = 0;
+    float rleg6Target = 0;
+    float lleg3Target = 0;
+    float lleg4Target = 0;
+    float lleg5Target = 0;
+    float lleg6Target = 0;
+    float lleg1Target = 0;
+    float rleg1Target = 0;
+    float rarm1Target = 0; // the standing pose's, set by InitWalkData
+    float larm1Target = 0;
+    float rarm4Target = 0;
+    float larm4Target = 0;
+    float rleg2Target = 0;
+    float lleg2Target = 0;
+    float spareFloatB = 0;
+    float headYawTarget = 0;
+    float spareFloatC = 0;
+    float turnAngle = 0;
+    float headScanStep = 7.0f;
+    float gaitStepPeriod = 0.26f;
+    float gaitStepTime = 0;
+    int gaitStepTicks = 13;
+    int gaitTick = 0;
+    int gaitCommandCount = 0;
+    int theoryRingIndex = 0;
+    Timer noLocalisationTimer;
+    Timer attackSpareTimer;
+    Timer vanguardSpareTimer;
+    Timer spareTimerA;
+    Timer spareTimerB;
+    Timer spareTimerC;
+    Timer ballLostTimer;
+    Timer watchBallLostTimer;
+    Timer goalieClearTimer;
+    bool goalieBlockShot = false;
+    bool goalieClearing = false;
+    int ballOnMyLeft = 1;
+    float thighLength = 0.14f;
+    float shankLength = 0.11f;
+    Vector3 estimateBallPos;
+    Vector3 recoverBallPos;
+    bool firstWalk = true;
+    bool firstBeforeKickOff = true;
+    bool notInKeepMethod = true;
+    bool notInMethodB = true;
+    bool notInBackwardMethod = true;
+    bool notInForwardMethod = true;
+    bool legacyLeftSwing = false;
+    bool legacyRightSwing = true;
+    bool forwardHandling = true;
+    bool backwardTurnMode = false;
+    bool walkBackwardSpare = false;
+    bool spareFlagD = true;
+    bool spareFlagE = true;
+    bool gaitFirstStep = true;
+    bool useMeasuredAngle = true;
+    bool spareFlagF = false;
+    bool spareFlagG = false;
+    bool movingLeft = true;
+    bool movingRight = false;
+    bool avoidObstacleMode = false;
+    int lipmWalkToPhase = 0;
+    Vector3 lipmWalkTarget;
+    int findBallStep = 16;
+    int headScanIndex = 0;
+    int findBallPeriods = 0;
+    int findBallPeriod = 34;
+    int headScanSweeps = 0;
+    bool attackBehindBall = false;
+    bool retrievingAttackPosition = false;
+    bool findBallFirstSweep = true;
+    bool headSweepLeft = true;
+    bool headSweepRight = false;
+    bool ballSearchHalfSweepDone = false;
+    bool headScanStarted = false;
+    bool ballSearchSweeping = false;
+    bool headSearchRequested = false;
+    bool ballSearchTurning = false;
+    bool ballSearchTurnStarted = false;
+    bool findMyBallTurning = false;
+    float ballSearchSpare = 0;
+    bool dribbleAdjusting = false;
+    bool dribbleAdjustingToGoal = false;
+    bool walkBackwardToBall = false;
+    bool walkTargetSet = false;
+    bool legacyTurnLeft = false;
+    bool legacyTurnRight = true;
+    bool spareFlagH = true;
+    bool spareFlagI = true;
+    bool debugTurnFlagA = true;
+    bool debugTurnFlagB = false;
+    bool debugTurnFlagC = false;
+    int spareIntB = 1;
+    SpeedStrategy speedStrategy = SS_SPEED_UP;
+    int legacyWalkDirection = 0;
+    WalkDirection walkDirection = WD_FORWARD;
+    int legacyWalkMode = 0;
+    bool legacyWalkFlag = false;
+    bool spareFlagJ = false;
+    bool spareFlagK = false;
+    bool spareFlagL = false;
+    bool spareFlagM = false;
+    bool spareFlagN = false;
+    bool canHandleBall = true;
+    bool spareFlagO = false;
+    bool spareFlagP = false;
+    bool kickSolutionPrepared = false;
+    bool passSpareFlag = false;
+    bool passPrepared = false;
+    bool shootPositionReady = false;
+    bool shootPositionSide = false;
+    bool consistencySpareFlag = false;
+    bool roleFixed = false;
+    bool newKickOffSide = true;
+    float kickOffPassSide = 40.0f;
+    bool debugLegSwap = true;
+    bool estimateSpareFlag = false;
+    bool directionPointFlag = false;
+    bool handleSpareFlag = false;
+    Vector3 debugTurnPosA;
+    Vector3 debugTurnPosB;
+    float debugTurnA = 0;
+    float debugTurnB = 0;
+    float debugTurnC = 0;
+    HorizonMoveDirection horizonMoveDirection = HMD_NONE;
+    TurnDirection turnDirection = TD_LEFT;
+    TurnSpeed turnSpeed = TS_NORMAL;
+    bool fastStride = false;
+    bool spareFlagQ = false;
+    bool goalieAtHome = false;
+    bool goalieReturning = false;
+    bool atDefendingPos = false;
+    bool linebackerToGoalPost = true;
+    bool linebackerBallControl = false;
+    bool centreForwardBallControl = false;
+    int rightShootCycle = 0;
+    Timer approachMethodTimer;
+    Timer keepHandlingTimer;
+    Timer spareTimerD;
+    Timer fallDirectionTimer;
+    Timer forwardHandlingTimer;
+    int spareIntC = 0;
+    int spareIntD = 0;
 };
 
 extern RerorodirBehavior behavior;

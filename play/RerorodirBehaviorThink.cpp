@@ -1,0 +1,3 @@
+#include "RerorodirBehavior.h"
+
+std::string RerorodirBehavior::Think() { return ""; }
