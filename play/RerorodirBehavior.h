@@ -49,6 +49,10 @@ public:
     // ---- Walk step, walking to a target, destination planning ------------
     // (RerorodirBehaviorWalk.cpp)
 
+    // The turn that walks backward toward a point, from the turn that would face
+    // it: every role that walks backward asks for this one.
+    static float BackwardTurnAngle(float faceTurn);
+
     // ---- Head control and ball search ------------------------------------
     // (RerorodirBehaviorHead.cpp)
 
