@@ -126,6 +126,13 @@ public:
     // +1 when p lies to the left of the way from `from` to `to`, else -1.
     static int SideOfLine(const Vector3& p, const Vector3& from, const Vector3& to);
 
+    // The offensive mid-fielder's support point this cycle: the support radius
+    // behind the ball, or (lineMode) on the way from the ball to the own goal
+    // when the ball is in the own quarter or near a touch line.
+    Vector3 OffensiveSupportTarget(bool& lineMode);
+    // The point 1.0 from the ball, 30 degrees off the way from the ball to me.
+    Vector3 SupportSidePoint();
+
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
     // (RerorodirBehaviorBallHandling.cpp)
 
