@@ -1,7 +1,10 @@
 #ifndef TARNWICK_BEHAVIORFIXTURE_H
 #define TARNWICK_BEHAVIORFIXTURE_H
 
+#include "GeneralWalk.h"
 #include "JointCommandText.h"
+#include "NaoWalkBehavior.h"
+#include "ReadData.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
@@ -30,6 +33,10 @@ protected:
 
     void SetUp() override
     {
+        // Other suites leave the shared gaits mid-step: every test starts them at rest.
+        naowalk = NaoWalkBehavior();
+        readData = ReadData();
+        generalWalker = GeneralWalk();
         savedJoints = messageParser.currentJointMap;
         savedVision = messageParser.visionSenseMap;
         messageParser.visionSenseMap.clear();
@@ -44,6 +51,9 @@ protected:
 
     void TearDown() override
     {
+        naowalk = NaoWalkBehavior();
+        readData = ReadData();
+        generalWalker = GeneralWalk();
         messageParser.currentJointMap = savedJoints;
         messageParser.visionSenseMap = savedVision;
         Access::CurrentGameMode(wm) = savedMode;
