@@ -1,0 +1,45 @@
+#include "RerorodirBehavior.h"
+
+#include "WorldModel.h"
+
+#include <cmath>
+
+namespace {
+
+// z of the cross product of two offsets in the x-y plane.
+double Cross(double ax, double ay, double bx, double by) { return ax * by - ay * bx; }
+
+} // namespace
+
+Vector3 RerorodirBehavior::SupportPointTowardGoal(const Vector3& ball, const Vector3& goal, float distance)
+{
+    const double dx = goal.x() - ball.x();
+    const double dy = goal.y() - ball.y();
+    const double apart = std::hypot(dx, dy);
+    Vector3 point = ball;
+    if (distance < apart) {
+        const double share = distance / apart;
+        point.x(ball.x() + dx * share);
+        point.y(ball.y() + dy * share);
+    } else {
+        point.x((ball.x() + goal.x()) / 2);
+        point.y((ball.y() + goal.y()) / 2);
+    }
+    return point;
+}
+
+Vector3 RerorodirBehavior::FootPointOnLine(const Vector3& p, const Vector3& a, const Vector3& b)
+{
+    const double ux = b.x() - a.x();
+    const double uy = b.y() - a.y();
+    const double lengthSquared = ux * ux + uy * uy;
+    if (!(lengthSquared > 0))
+        return a;
+    const double along = ((p.x() - a.x()) * ux + (p.y() - a.y()) * uy) / lengthSquared;
+    return Vector3(a.x() + ux * along, a.y() + uy * along, 0);
+}
+
+int RerorodirBehavior::SideOfLine(const Vector3& p, const Vector3& from, const Vector3& to)
+{
+    return Cross(to.x() - from.x(), to.y() - from.y(), p.x() - from.x(), p.y() - from.y()) > 0 ? 1 : -1;
+}
