@@ -130,6 +130,23 @@ public:
     // (RerorodirBehaviorBallHandling.cpp; the dribble in
     // RerorodirBehaviorDribble.cpp)
 
+    // At the own kick-off: one approach step for the side pass, kicked with
+    // the right foot to the left or with the left foot to the right.
+    void PreparePassBallToLeftByRightFoot();
+    void PreparePassBallToRightByLeftFoot();
+    // Resets the walk request when a kick solution appears or vanishes.
+    void KeepConsistency();
+
+    // One dribble cycle's walk request: toward the ball and on into it, with
+    // a side step to line the ball up with the goal where needed.
+    void NormalDribble();
+    // Near the opponent goal: whether the present line of attack still leads
+    // into the goal, so that no side step is needed.
+    bool CanContinueAttack();
+    // The dribble's turn (round the ball, to the approach point beside it, or
+    // straight at it) and the speed and turning direction that go with it.
+    void NormalDribbleSpeedDecision();
+
     // One approach step toward a side pass of kind kick (the pass to the left
     // by the right foot or to the right by the left foot), given the turn
     // that faces the ball; declares the pass once the agent stands at the

@@ -84,3 +84,25 @@ void RerorodirBehavior::PreparePassBall(DecisionMotion kick, float turnToBall)
         passMotion = kick;
     }
 }
+
+void RerorodirBehavior::PreparePassBallToLeftByRightFoot()
+{
+    PreparePassBall(DM_PASS_LEFT_BY_RIGHT_FOOT, GetTurnAngle(wm.GetBallCoordinate()));
+}
+
+void RerorodirBehavior::PreparePassBallToRightByLeftFoot()
+{
+    PreparePassBall(DM_PASS_RIGHT_BY_LEFT_FOOT, GetTurnAngle(wm.GetBallCoordinate()));
+}
+
+void RerorodirBehavior::KeepConsistency()
+{
+    if (kickSolutionPrepared == consistencySpareFlag)
+        return;
+    movingLeft = false;
+    movingRight = false;
+    horizonMoveDirection = HMD_NONE;
+    walkDirection = WD_FORWARD;
+    turnAngle = 0.0f;
+    speedStrategy = SS_SPEED_UP;
+}

@@ -46,10 +46,10 @@ TEST_F(DribbleTest, SpeedBrakesAboveTheToleranceOrWithTheBallOutOfView)
             SeeBall(1.2f, 0);
         else
             SeeNothing();
-        behaviour.DecideDribbleSpeed(c.turn, c.tolerance);
-        EXPECT_EQ(behaviour.turnAngle, c.turn);
-        EXPECT_EQ(behaviour.speedStrategy, c.speed);
-        EXPECT_EQ(behaviour.turnDirection, c.direction);
+        behaviour->DecideDribbleSpeed(c.turn, c.tolerance);
+        EXPECT_EQ(behaviour->turnAngle, c.turn);
+        EXPECT_EQ(behaviour->speedStrategy, c.speed);
+        EXPECT_EQ(behaviour->turnDirection, c.direction);
     }
 }
 
@@ -145,6 +145,191 @@ TEST_F(DribbleTest, DirectionAcceptableByTheBallsZone)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(RerorodirBehavior::IsDribbleDirectionAcceptable(c.ball, c.heading, c.opponentNear), c.acceptable);
+    }
+}
+
+// Agent at the origin facing +x, the ball seen at a distance and a bearing.
+TEST_F(DribbleTest, TurnAndToleranceByTheDistanceToTheBall)
+{
+    struct Case
+    {
+        const char* what;
+        float distance;
+        float bearing;
+        float turn;
+        SpeedStrategy speed;
+    };
+    const std::vector<Case> cases = {
+        // Far: straight at the ball, tolerance 30 up to 1.5, 40 up to 2.5, 50 beyond.
+        {"1.0 is far: turn 30 within 30", 1.0f, 30, 30, SS_SPEED_UP},
+        {"1.0: turn 30.5 beyond 30", 1.0f, 30.5f, 30.5f, SS_BRAKE},
+        {"1.5: turn 31 beyond 30", 1.5f, 31, 31, SS_BRAKE},
+        {"2.5: turn 40 within 40", 2.5f, 40, 40, SS_SPEED_UP},
+        {"2.5: turn 41 beyond 40", 2.5f, 41, 41, SS_BRAKE},
+        {"2.51: turn 50 within 50", 2.51f, -50, -50, SS_SPEED_UP},
+        {"2.51: turn 51 beyond 50", 2.51f, -51, -51, SS_BRAKE},
+        // Near: toward the point 0.05 beside the ball, tolerance 30. Straight
+        // ahead the turn toward the ball is 0, which is not to the left: the
+        // point goes to the larger-y side, atan(0.05 / 0.8) to the left.
+        {"0.8 straight ahead", 0.8f, 0, 3.576334f, SS_SPEED_UP},
+        // At 20 degrees to the left the point goes to the smaller-y side:
+        // (0.768855, 0.226631), 16.42 degrees.
+        {"0.8 at 20 degrees", 0.8f, 20, 16.423666f, SS_SPEED_UP},
+        {"0.8 at 35 degrees", 0.8f, 35, 31.423666f, SS_BRAKE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handleBall = HandleBallCoordinate();
+        SeeBall(c.distance, c.bearing);
+        behaviour->NormalDribbleSpeedDecision();
+        EXPECT_NEAR(behaviour->turnAngle, c.turn, 1e-3);
+        EXPECT_EQ(behaviour->speedStrategy, c.speed);
+    }
+}
+
+TEST_F(DribbleTest, BallOutOfViewAlwaysBrakes)
+{
+    SetBall(Vector3(2, 0, 0), false);
+    behaviour->NormalDribbleSpeedDecision();
+    EXPECT_EQ(behaviour->turnAngle, 0);
+    EXPECT_EQ(behaviour->speedStrategy, SS_BRAKE);
+    EXPECT_EQ(behaviour->turnDirection, TD_NONE);
+}
+
+// The ball 0.7 behind me on my y: circling starts from my own position and
+// turns 30 degrees counter-clockwise about the ball; the chord from me to that
+// point runs at 105 degrees, and the tolerance is 20.
+TEST_F(DribbleTest, BallBehindIsCircledAwayFromThePenaltyZones)
+{
+    struct Case
+    {
+        const char* what;
+        double ballX;
+        float heading;
+        float turn;
+        SpeedStrategy speed;
+    };
+    const std::vector<Case> cases = {
+        {"midfield, facing 90: turn 15", 0.0, 90, 15, SS_SPEED_UP},
+        {"midfield, facing 80: turn 25", 0.0, 80, 25, SS_BRAKE},
+        // 0.5 before the penalty-length zone: the near-ball rule instead, to
+        // the point 0.05 on the larger-y side of the ball.
+        {"near the penalty zone", 12.7, 0, 175.914383f, SS_BRAKE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        handleBall = HandleBallCoordinate();
+        SetMe(Vector3(c.ballX + 0.7, 0, 0.5), c.heading);
+        SetBall(Vector3(c.ballX, 0, 0.04));
+        Access::MyDistanceToBall(wm) = 0.7f;
+        BallBehindMe(true);
+        behaviour->NormalDribbleSpeedDecision();
+        EXPECT_NEAR(behaviour->turnAngle, c.turn, 1e-3);
+        EXPECT_EQ(behaviour->speedStrategy, c.speed);
+    }
+}
+
+TEST_F(DribbleTest, OpponentsSetPieceSlowsTheApproachJustOutsideItsDistance)
+{
+    struct Case
+    {
+        TPlayMode mode;
+        float distance;
+        SpeedStrategy speed;
+    };
+    const std::vector<Case> cases = {
+        {PM_FREE_KICK_OPP, 2.5f, SS_SLOW_DOWN},
+        {PM_FREE_KICK_OPP, 2.0f, SS_SPEED_UP}, // exactly the free-kick distance
+        {PM_FREE_KICK_OPP, 3.0f, SS_SPEED_UP},
+        {PM_PLAY_ON, 2.5f, SS_SPEED_UP},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mode << " at " << c.distance);
+        Access::CurrentGameMode(wm) = c.mode;
+        SeeBall(c.distance, 0);
+        behaviour->NormalDribble();
+        EXPECT_EQ(behaviour->speedStrategy, c.speed);
+        EXPECT_EQ(behaviour->horizonMoveDirection, HMD_NONE);
+    }
+}
+
+// A running side step toward the goal is kept, braking, until the two goal
+// posts are seen on opposite sides of the view; one post alone never ends it.
+TEST_F(DribbleTest, SideStepTowardTheGoalRunsUntilTheGoalMouthLiesAhead)
+{
+    SeeBall(0.4f, 0); // midfield, no opponent near: the heading is not acceptable
+    behaviour->dribbleAdjusting = true;
+    behaviour->dribbleAdjustingToGoal = true;
+    behaviour->horizonMoveDirection = HMD_LEFT;
+
+    See(VO_G1R, 15, 10);
+    behaviour->NormalDribble();
+    EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT);
+    EXPECT_EQ(behaviour->speedStrategy, SS_BRAKE);
+    EXPECT_TRUE(behaviour->dribbleAdjusting);
+
+    See(VO_G2R, 15, -5);
+    behaviour->NormalDribble();
+    EXPECT_EQ(behaviour->horizonMoveDirection, HMD_NONE);
+    EXPECT_EQ(behaviour->speedStrategy, SS_SPEED_UP); // the speed the turn chose
+    EXPECT_FALSE(behaviour->dribbleAdjusting);
+    EXPECT_FALSE(behaviour->dribbleAdjustingToGoal);
+}
+
+TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float distance;
+    };
+    const std::vector<Case> cases = {
+        {"the ball out of the near zone", Vector3(0, 0, 0.5), 0.9f},
+        {"wide of the goal in its penalty-length zone", Vector3(13.6, 2, 0.5), 0.4f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMe(c.me, 0);
+        SeeBall(c.distance, 0);
+        behaviour->dribbleAdjusting = true;
+        behaviour->dribbleAdjustingToGoal = true;
+        behaviour->NormalDribble();
+        EXPECT_FALSE(behaviour->dribbleAdjusting);
+        EXPECT_FALSE(behaviour->dribbleAdjustingToGoal);
+    }
+}
+
+// Left team, goal posts at (15, +-1.05), the penalty-length zone from x = 13.2.
+TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        Vector3 ball;
+        float heading;
+        bool canContinue;
+    };
+    // The zone's edge as the field measures give it, 15 - 1.8f.
+    const double zoneStart = wm.GetFieldLength() / 2.0 - wm.GetPenaltyLength();
+    const std::vector<Case> cases = {
+        {"short of the zone", Vector3(12, 0, 0.5), Vector3(13.19, 0, 0), 0, false},
+        {"on the zone's edge, facing the goal", Vector3(12, 0, 0.5), Vector3(zoneStart, 0, 0), 0, true},
+        // Level with the ball in x: the line through me and the ball meets the
+        // goal line nowhere; the two posts still lie either side of the heading.
+        {"level with the ball, facing the goal", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 0, true},
+        {"level with the ball, facing away", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 100, false},
+        // Wide on the left: between the near post (15, 1.05) and the far
+        // corner (13.2, -1.95), at -35.9 and -87.4 degrees from me.
+        {"wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false},
+        {"wide left, facing between post and corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMe(c.me, c.heading);
+        SetBall(c.ball);
+        EXPECT_EQ(behaviour->CanContinueAttack(), c.canContinue);
     }
 }
 

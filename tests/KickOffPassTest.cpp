@@ -47,7 +47,7 @@ TEST_F(KickOffPassTest, ApproachStepsAndDeclaresThePass)
         {"bearing -25 far", right, 1.5f, -25, 0, SS_SLOW_DOWN, -25, HMD_NONE, TD_RIGHT, false},
         {"right pass, bearing 0 at 0.4", right, 0.4f, 0, -8, SS_BRAKE, 8, HMD_NONE, TD_LEFT, true},
     };
-    PlaceMe(Vector3(-0.5, 0, 0.5), 0);
+    SetMe(Vector3(-0.5, 0, 0.5), 0);
     for (const PassCase& c : cases) {
         SCOPED_TRACE(c.what);
         RerorodirBehavior fresh;
@@ -66,13 +66,31 @@ TEST_F(KickOffPassTest, ApproachStepsAndDeclaresThePass)
 TEST_F(KickOffPassTest, DeclaredPassStaysDeclaredWhileTheApproachGoesOn)
 {
     SeeBall(0.5f, 10);
-    behaviour.PreparePassBall(DM_PASS_LEFT_BY_RIGHT_FOOT, 10);
-    ASSERT_TRUE(behaviour.passPrepared);
+    behaviour->PreparePassBall(DM_PASS_LEFT_BY_RIGHT_FOOT, 10);
+    ASSERT_TRUE(behaviour->passPrepared);
     SeeBall(0.8f, 40); // the ball rolled away
-    behaviour.PreparePassBall(DM_PASS_LEFT_BY_RIGHT_FOOT, 40);
-    EXPECT_TRUE(behaviour.passPrepared);
-    EXPECT_EQ(behaviour.passMotion, DM_PASS_LEFT_BY_RIGHT_FOOT);
-    EXPECT_EQ(behaviour.speedStrategy, SS_SLOW_DOWN);
+    behaviour->PreparePassBall(DM_PASS_LEFT_BY_RIGHT_FOOT, 40);
+    EXPECT_TRUE(behaviour->passPrepared);
+    EXPECT_EQ(behaviour->passMotion, DM_PASS_LEFT_BY_RIGHT_FOOT);
+    EXPECT_EQ(behaviour->speedStrategy, SS_SLOW_DOWN);
+}
+
+// The foot's window is judged on the turn toward the ball's position, the turn
+// of the walk on the ball's bearing: here the ball lies at 20 degrees while its
+// last sighting says 10.
+TEST_F(KickOffPassTest, WindowIsJudgedOnTheBallsPosition)
+{
+    SeeBall(0.4f, 20);
+    See(VO_BALL, 0.4f, 10);
+    behaviour->PreparePassBallToLeftByRightFoot();
+    EXPECT_NEAR(behaviour->turnAngle, 4, 1e-4);
+    EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT_SMALL);
+    EXPECT_FALSE(behaviour->passPrepared);
+
+    behaviour->PreparePassBallToRightByLeftFoot();
+    EXPECT_NEAR(behaviour->turnAngle, 18, 1e-4);
+    EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT_SMALL);
+    EXPECT_FALSE(behaviour->passPrepared);
 }
 
 } // namespace
