@@ -32,19 +32,76 @@ public:
 
     // ---- Construction and the walk and strategy initialisations ----------
     // (RerorodirBehavior.cpp)
+    // Walk, gait-command, head-scan and older-gait members to their defaults;
+    // only stores values, so the constructor may run it on a half-built object.
+    void InitWalkData();
+    // Strategy-side walk state: the next walk starts afresh, forward.
+    void InitStrategyData();
+    // The full return to walking after a fall, a goal or the opponents'
+    // kick-off: walk request, roles, kick and fall state, then the role resets.
+    void ResetWalkAndStrategyData();
 
     // ---- Per-cycle entry, play-mode dispatch, role resets, decision ------
     // (RerorodirBehaviorThink.cpp)
     std::string Think();
+    std::string Play();
+    std::string Strategy();
+    // True when the role moved away from a role other than "none"; remembers
+    // the role for the next check in every call.
+    bool myRoleChanged();
+    // This cycle's decision code of a role strategy, with the fall guard.
+    void BehaviorDecision();
+    // Nothing uses it; answers an empty text.
+    std::string GeneralWalk();
+
+    void ResetVanguardStrategyData();
+    void ResetViceVanguard_1_StrategyData();
+    void ResetViceVanguard_2_StrategyData();
+    void ResetViceVanguard_3_StrategyData();
+    void ResetCentreForwardStrategyData();
+    void ResetLinebackerStrategyData();
+    void ResetLeftAttackerStrategyData();
+    void ResetRightAttackerStrategyData();
+    void ResetLeftDefenderStrategyData();
+    void ResetRightDefenderStrategyData();
+    void ResetMiddleDefenderStrategyData();
+
+    // The guard against falls of the set plays and the end of the game: judges
+    // the fall (when `judge` is set and the robot does not lie yet), then
+    // relaxes the joints while falling or stands up once lying. Answers false,
+    // leaving `text` alone, when the robot is upright.
+    bool FallGuard(bool judge, std::string& text);
+    // The text of a role whose strategy is not built in this tree yet: it keeps
+    // the standing pose, watching the ball, guarded against falls.
+    std::string StandingRoleStrategy();
 
     // ---- Set plays and beams ---------------------------------------------
     // (RerorodirBehaviorSetPlays.cpp)
+    std::string BeforeKickOffStrategy();
+    std::string OppKickOffStrategy();
+    std::string GoalOurStrategy();
+    std::string GoalOppStrategy();
+    // Beam commands to the start position of the own uniform number.
+    std::string SetBeamCoordinate();
+    std::string GetMyBeamCoordinateForKick();
+    std::string GetMyBeamCoordinateForDefending();
+    // Standing pose, the head on the ball or scanning for it.
+    std::string StandStillWithTurnHead();
 
     // ---- Team talk ---------------------------------------------------------
     // (RerorodirBehaviorTalk.cpp)
+    // The say command in the agent's speaking turn, else an empty text.
+    std::string SaySomething();
+    // Older team messages; nothing sends them.
+    std::string SaySomeLogicalMsg();
+    std::string SaySomeNumericalMsg();
 
     // ---- Gait command and joint-angle correction -------------------------
     // (RerorodirBehaviorGaitCommand.cpp)
+    // The 22 joint speeds toward the leg, arm and head targets of the walk.
+    std::string GaitCommand();
+    void RecordTheoryJiontAngle();
+    void CalculateRedeemJiontAngle();
 
     // ---- Walk step, walking to a target, destination planning ------------
     // (RerorodirBehaviorWalk.cpp)
@@ -62,6 +119,10 @@ public:
     // Walks toward a field point with the eyes on the ball; relaxes while
     // falling and stands up once fallen.
     std::string NaoWalkTo(Vector3 target);
+    // The two modes of NaoWalkTo: the approach, which decides whether to walk
+    // backward or to switch to the obstacle-avoiding walk, and that walk.
+    void ApproachTarget(const Vector3& target, float meanDistance);
+    void AvoidObstaclesToward(const Vector3& target, float meanDistance);
     // The body turn in [-180, 180] degrees that faces pos (in backwardTurnMode,
     // that turns the back to it).
     float GetTurnAngle(Vector3 pos);
@@ -80,9 +141,22 @@ public:
 
     // ---- Head control and ball search ------------------------------------
     // (RerorodirBehaviorHead.cpp)
+    // One step of the head scan: the head yaw to command, degrees.
+    float TurnMyHead();
+    float TurnMyHeadToBall();
+    void ClearFindBallData();
+    // Older ball searches and handling check; the per-cycle play does not
+    // reach them.
+    void FindBall();
+    void FindMyBall(float& headYaw, float& turn);
+    void RecoverData();
 
     // ---- Stand-up skills -------------------------------------------------
     // (RerorodirBehaviorStandUp.cpp)
+    void doJudgeFallDown();
+    std::string StandUp();
+    std::string StandUpFromFront();
+    std::string StandUpFromBack();
 
     // ---- Kick and pass skills --------------------------------------------
     // (RerorodirBehaviorKicks.cpp)
@@ -92,6 +166,8 @@ public:
 
     // Each strategy: the decision step, then stand up, the role's action or all
     // joints still, followed by the team talk.
+    std::string FormationRoleStrategy(std::string (RerorodirBehavior::*action)());
+    std::string WalkToFormationPosition();
     std::string LeftAttackerStrategy();
     std::string RightAttackerStrategy();
     std::string OffensiveMidFielderStrategy();
@@ -115,6 +191,15 @@ public:
     // The offensive mid-fielder's movement: a point behind the ball, or on the
     // way from the ball to the own goal, from which it can take over the ball.
     std::string ViceVanguard_2_AdvanceAction();
+    // Its cases by the distance to the support point, and two rules they share.
+    void SupportArrived();
+    void SupportAroundBallBehind(const Vector3& sidePoint);
+    void SupportNearTarget(const Vector3& target, bool lineMode);
+    void SupportFarFromTarget(Vector3 target, bool lineMode, const Vector3& sidePoint);
+    // No turn below 10 degrees; slow down for a turn above 30.
+    void SupportTurnRule();
+    // Head straight with the ball in view; else slow down and scan for it.
+    void SupportHeadOnBall();
 
     // Support geometry shared by the supporting roles.
     // The point `distance` from the ball toward the own goal centre, or halfway
@@ -125,6 +210,13 @@ public:
     static Vector3 FootPointOnLine(const Vector3& p, const Vector3& a, const Vector3& b);
     // +1 when p lies to the left of the way from `from` to `to`, else -1.
     static int SideOfLine(const Vector3& p, const Vector3& from, const Vector3& to);
+
+    // The offensive mid-fielder's support point this cycle: the support radius
+    // behind the ball, or (lineMode) on the way from the ball to the own goal
+    // when the ball is in the own quarter or near a touch line.
+    Vector3 OffensiveSupportTarget(bool& lineMode);
+    // The point 1.0 from the ball, 30 degrees off the way from the ball to me.
+    Vector3 SupportSidePoint();
 
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
     // (RerorodirBehaviorBallHandling.cpp; the dribble in

@@ -58,3 +58,45 @@ TEST(SupportGeometry, SideOfTheWayBetweenTwoPoints)
 }
 
 } // namespace
+
+namespace {
+
+using OffensiveSupport = BehaviorWorldFixture;
+
+TEST_F(OffensiveSupport, TargetBehindTheBallOrOnItsWayToTheOwnGoal)
+{
+    const struct
+    {
+        Vector3 ball;
+        double x;
+        double y;
+        bool lineMode;
+    } cases[] = {
+        {{0, 0, 0}, -1.8, 0, false},
+        {{-10, 3, 0}, -11.543, 2.074, true},
+        {{-14, 0.5, 0}, -14.5, 0.25, true},
+        // Near a touch line the way to the goal counts even in the opponent half.
+        {{5, 9.5, 0}, 3.3741, 8.7277, true},
+        {{-7.4, 2, 0}, -9.2, 2, false},
+    };
+    for (const auto& c : cases) {
+        SetBall(c.ball);
+        bool lineMode = !c.lineMode;
+        ExpectNear(behaviour->OffensiveSupportTarget(lineMode), c.x, c.y, 0.002);
+        EXPECT_EQ(lineMode, c.lineMode) << c.ball;
+    }
+}
+
+TEST_F(OffensiveSupport, SidePointTurnsThirtyDegreesTowardMySide)
+{
+    SetBall({0, 0, 0});
+    // From (-3, 1) the nearer circle point is at (-0.949, 0.316); turned by +30.
+    SetMe({-3, 1, 0}, 0);
+    ExpectNear(behaviour->SupportSidePoint(), -0.980, -0.201, 0.002);
+    SetMe({-3, 0, 0}, 0);
+    ExpectNear(behaviour->SupportSidePoint(), -0.866, -0.5, 0.002);
+    SetMe({-3, -1, 0}, 0);
+    ExpectNear(behaviour->SupportSidePoint(), -0.980, 0.201, 0.002);
+}
+
+} // namespace
