@@ -17,6 +17,8 @@ protected:
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
         savedFlags = Access::FlagGlobalCoordinate(wm);
+        savedServerTime = Access::CurrentServerTime(wm);
+        savedStamps = Access::TimeStampMap(wm);
         // The opponent goal posts of the left team.
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
@@ -29,6 +31,8 @@ protected:
         BallBehindMe(false);
         handleBall = HandleBallCoordinate();
         Access::FlagGlobalCoordinate(wm) = savedFlags;
+        Access::CurrentServerTime(wm) = savedServerTime;
+        Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
     }
 
@@ -57,8 +61,17 @@ protected:
 
     void SeeNothing() { messageParser.visionSenseMap.clear(); }
 
+    // The world model's ball last placed `age` seconds ago.
+    static void BallPlacedAgo(float age)
+    {
+        Access::CurrentServerTime(wm) = 100;
+        Access::TimeStampMap(wm)[VO_BALL] = 100 - age;
+    }
+
 private:
     std::map<VisionObject, Vector3> savedFlags;
+    float savedServerTime = 0;
+    std::map<VisionObject, float> savedStamps;
 };
 
 #endif
