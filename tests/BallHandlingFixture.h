@@ -14,6 +14,8 @@ class BallHandlingFixture : public BehaviorWorldFixture
 protected:
     void SetUp() override
     {
+        savedMode = wm.GetCurrentGameMode();
+        savedLastMode = Access::LastGameMode(wm);
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
         savedFlags = Access::FlagGlobalCoordinate(wm);
@@ -34,6 +36,9 @@ protected:
         Access::CurrentServerTime(wm) = savedServerTime;
         Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
+        // Later suites read whether the play mode changed.
+        Access::CurrentGameMode(wm) = savedMode;
+        Access::LastGameMode(wm) = savedLastMode;
     }
 
     // Fills the world model's history of the ball lying behind me in x.
@@ -72,6 +77,8 @@ private:
     std::map<VisionObject, Vector3> savedFlags;
     float savedServerTime = 0;
     std::map<VisionObject, float> savedStamps;
+    TPlayMode savedMode = PM_NONE;
+    TPlayMode savedLastMode = PM_NONE;
 };
 
 #endif
