@@ -242,6 +242,10 @@ public:
     // (RerorodirBehaviorBallHandling.cpp; the dribble in
     // RerorodirBehaviorDribble.cpp)
 
+    // The ball handler's whole cycle: the decision's action (ball handling,
+    // standing up, the shot, the prepared pass or all joints still), then the
+    // team talk.
+    std::string VanguardStrategy();
     // One cycle of ball handling: the dribble, at the own kick-off the side
     // pass approach instead, then the walk; returns the walk's joint text.
     std::string HandleBall();

@@ -2,6 +2,7 @@
 // with the lost-ball rule, and at the own kick-off the approach for a side pass.
 #include "RerorodirBehavior.h"
 
+#include "ReadData.h"
 #include "WorldModel.h"
 
 #include <cmath>
@@ -117,6 +118,21 @@ void RerorodirBehavior::KeepConsistency()
     walkDirection = WD_FORWARD;
     turnAngle = 0.0f;
     speedStrategy = SS_SPEED_UP;
+}
+
+std::string RerorodirBehavior::VanguardStrategy()
+{
+    BehaviorDecision();
+    std::string text;
+    switch (decision) {
+    case DM_IDLE:
+    case DM_FALLING: text = readData.AllStop(); break;
+    case DM_STAND_UP: text = StandUp(); break;
+    case DM_SHOOT: text = ShootBall(); break;
+    case DM_KICK: text = PassBall(passMotion); break;
+    default: text = HandleBall(); break; // the ball handler's own decision and any code without an action
+    }
+    return text + SaySomething();
 }
 
 std::string RerorodirBehavior::HandleBall()

@@ -1,4 +1,5 @@
 #include "BallHandlingFixture.h"
+#include "ReadData.h"
 
 #include <cmath>
 #include <string>
@@ -106,6 +107,61 @@ TEST_F(BallHandlingTest, KickOffSideDrawsDifferWithinOneSecond)
     }
     EXPECT_GT(flips, 0);
     EXPECT_LT(flips, draws);
+}
+
+// The ball seen 2 m away at 60 degrees: the dribble turns 60 and brakes
+// (beyond the tolerance of 40). The ball handler runs for the vanguard, the
+// attacker, no role and any role value without a strategy of its own. (The
+// first walk cycle starts the gait from its defaults; the second carries the
+// request.)
+TEST_F(BallHandlingTest, BallHandlerRunsForItsRoles)
+{
+    for (int role : {0, 7, 17, 18}) {
+        SCOPED_TRACE(role);
+        RerorodirBehavior fresh;
+        fresh.roleFixed = true;
+        fresh.myRole = static_cast<Role>(role);
+        SeeBall(2.0f, 60);
+        fresh.Strategy();
+        const std::string text = fresh.Strategy();
+        EXPECT_NEAR(fresh.turnAngle, 60, 1e-4);
+        EXPECT_EQ(fresh.speedStrategy, SS_BRAKE);
+        EXPECT_NE(text.find("(he1 "), std::string::npos);
+        EXPECT_EQ(text.find("nan"), std::string::npos);
+    }
+}
+
+TEST_F(BallHandlingTest, DecisionChoosesTheCyclesAction)
+{
+    SeeBall(2.0f, 60);
+    behaviour->myRole = ROLE_VANGUARD;
+
+    // A prepared kick of a kind no skill plays, with the walk at rest: no
+    // joint text at all.
+    ASSERT_TRUE(naowalk.SpeedIsNearlyZero());
+    behaviour->passPrepared = true;
+    behaviour->passMotion = DM_IDLE;
+    std::string text = behaviour->VanguardStrategy();
+    EXPECT_EQ(behaviour->decision, DM_KICK);
+    EXPECT_EQ(text.find("(he1 "), std::string::npos);
+    EXPECT_TRUE(text.empty() || text.rfind("(say ", 0) == 0) << text;
+    behaviour->passPrepared = false;
+
+    // Falling, the body still turning: all joints relaxed, then the say text.
+    behaviour->fallingDown = true;
+    Access::AverageGYR(wm) = Vector3(100, 0, 0);
+    text = behaviour->VanguardStrategy();
+    EXPECT_EQ(behaviour->decision, DM_FALLING);
+    EXPECT_EQ(text.rfind(readData.AllStop(), 0), 0u);
+    behaviour->fallingDown = false;
+    SetUpright();
+
+    // Otherwise the ball is handled: the dribble's walk.
+    behaviour->VanguardStrategy();
+    text = behaviour->VanguardStrategy();
+    EXPECT_EQ(behaviour->decision, DM_HANDLE_BALL);
+    EXPECT_NEAR(behaviour->turnAngle, 60, 1e-4);
+    EXPECT_NE(text.find("(he1 "), std::string::npos);
 }
 
 } // namespace
