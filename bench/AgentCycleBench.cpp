@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -30,12 +31,22 @@ double Percentile(std::vector<double> values, double fraction)
     return values[index];
 }
 
-// One whole cycle per iteration (parse, world model, formation, think), over
-// the recorded matches in order; reports the median and the 99.9th
-// percentile of the single cycles in microseconds.
-void BM_AgentCycle(benchmark::State& state)
+// The recorded messages with every play mode replaced by `mode`, as the
+// server names it.
+std::vector<std::string> MessagesInPlayMode(const std::string& mode)
 {
-    const std::vector<std::string> messages = RecordedMessages();
+    static const std::regex playMode("\\(pm [A-Za-z_]+\\)");
+    std::vector<std::string> messages = RecordedMessages();
+    for (std::string& message : messages)
+        message = std::regex_replace(message, playMode, "(pm " + mode + ")");
+    return messages;
+}
+
+// One whole cycle per iteration (parse, world model, formation, think), over
+// the messages in order; reports the median and the 99.9th percentile of the
+// single cycles in microseconds.
+void TimeCycles(benchmark::State& state, const std::vector<std::string>& messages)
+{
     agent.SetTeamName("Alpha");
     messageParser.ParseMessageInit();
     std::vector<double> cycleMicroseconds;
@@ -53,7 +64,30 @@ void BM_AgentCycle(benchmark::State& state)
     state.counters["p99.9_us"] = Percentile(cycleMicroseconds, 0.999);
 }
 
+// The recorded matches as they were played.
+void BM_AgentCycle(benchmark::State& state) { TimeCycles(state, RecordedMessages()); }
+
+// The recorded matches with the server held in one play mode throughout, so
+// that each set play and its strategy is timed on its own.
+void BM_AgentCycleInPlayMode(benchmark::State& state, const std::string& mode)
+{
+    TimeCycles(state, MessagesInPlayMode(mode));
+}
+
 } // namespace
 
 BENCHMARK(BM_AgentCycle)->Iterations(200000);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    for (const char* mode : {"BeforeKickOff", "KickOff_Left", "KickOff_Right", "PlayOn", "KickIn_Left", "KickIn_Right",
+                             "corner_kick_left", "corner_kick_right", "goal_kick_left", "goal_kick_right",
+                             "free_kick_left", "free_kick_right", "Goal_Left", "Goal_Right", "GameOver"})
+        benchmark::RegisterBenchmark(("BM_AgentCycleInPlayMode/" + std::string(mode)).c_str(), BM_AgentCycleInPlayMode,
+                                     std::string(mode))
+            ->Iterations(50000);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

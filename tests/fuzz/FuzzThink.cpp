@@ -3,6 +3,7 @@
 #include "Formation.h"
 #include "FuzzAgentSetup.h"
 #include "GeneralWalk.h"
+#include "HandleBallCoordinate.h"
 #include "NaoWalkBehavior.h"
 #include "ParseMessage.h"
 #include "ReadData.h"
@@ -51,6 +52,7 @@ void StartMatch()
     generalWalker = GeneralWalk();
     readData = ReadData();
     naowalk = NaoWalkBehavior();
+    handleBall = HandleBallCoordinate();
     Renew(behavior);
     agent = Agent();
     agent.SetTeamName("Alpha");
