@@ -7,6 +7,7 @@ recordings are varied in play mode, uniform number, team side and ball
 distance, so that the fuzzer starts from every set play, every role, a ball at
 the feet, a fall to either side and the stand-up after it.
 """
+import math
 import pathlib
 import re
 
@@ -37,6 +38,37 @@ def with_player(message, unum, side):
 def with_ball(message, distance, angle):
     return re.sub(r"\(B \(pol [-0-9.]+ [-0-9.]+ [-0-9.]+\)\)", "(B (pol %.2f %.2f -55.00))" % (distance, angle),
                   message)
+
+
+# Where the robot stands in the sighting used for the team seeds, and where the
+# formation puts the ball handler (7) and the nine formation roles (8 to 16)
+# for the ball at FORMATION_BALL, in the team's frame (read off the agent).
+ME = (-3.03, 0.17)
+FORMATION_BALL = (4.30, -8.00)
+FORMATION_NODES = {
+    7: (-1.8, -1.9), 8: (-2.57, 0.55), 9: (-2.57, -4.45), 10: (-3.97, -1.95), 11: (-4.77, 0.55),
+    12: (-4.77, -4.45), 13: (-7.58, -1.09), 14: (-13.20, 1.95), 15: (-12.37, -0.39), 16: (-13.22, -0.26),
+}
+
+
+def polar_from_me(point):
+    dx, dy = point[0] - ME[0], point[1] - ME[1]
+    return math.hypot(dx, dy), math.degrees(math.atan2(dy, dx))
+
+
+def with_team_on_nodes(message, me, free_role):
+    """Adds sightings of the other field players, one on the ball and one on
+    each formation node but `free_role`'s, which the robot is left to take;
+    and of three opponents near the ball."""
+    seen = []
+    others = [unum for unum in range(2, 12) if unum != me]
+    roles = [role for role in FORMATION_NODES if role != free_role]
+    for unum, role in zip(others, roles):
+        distance, angle = polar_from_me(FORMATION_NODES[role])
+        seen.append("(P (team Alpha) (id %d) (head (pol %.2f %.2f -4.00)))" % (unum, max(distance, 0.3), angle))
+    for unum, (distance, angle) in zip((1, 7, 9), ((4.5, -10), (2.6, 12), (3.4, -25))):
+        seen.append("(P (team Beta) (id %d) (head (pol %.2f %.2f -5.00)))" % (unum, distance, angle))
+    return message.replace("(See ", "(See " + " ".join(seen) + " ", 1)
 
 
 def without_field_lines(message):
@@ -87,6 +119,16 @@ def main():
             opening,
             with_mode(with_player(numbered, unum, "left"), "PlayOn"),
             "*60 " + with_ball(sighting, 0.15 + 0.1 * (unum % 4), angle),
+        ])
+
+    # Play on among the whole team and a few opponents: each number ranks
+    # differently by its distance to the ball and so takes another role.
+    for role in range(8, 17):
+        unum = role - 6
+        seeds["team-role-%d" % role] = seed([
+            opening,
+            with_mode(with_player(numbered, unum, "left"), "PlayOn"),
+            "*60 " + with_team_on_nodes(with_ball(sighting, *FORMATION_BALL), unum, role),
         ])
 
     # A fall to the front and to the back during play: the falling cycles, the
