@@ -5,11 +5,10 @@
 
 namespace {
 
-const double kCycle = 0.02;
 // How old a heard frame may be, and how far ahead of this agent's clock. The
 // server clock is a float, so its times miss the cycle grid by a little.
 const double kMaxFrameAge = 0.06;
-const double kMaxFrameLead = kCycle;
+const double kMaxFrameLead = kCycleSeconds;
 const double kClockTolerance = 0.001;
 // The check character must travel in a say command: no blank or control
 // character, none of ( ) ' " ; \ and nothing above '~'.
@@ -150,6 +149,6 @@ void Say::UpdateAudioMemory()
 
 void Say::InitAudioMemory()
 {
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         audioMemory[unum] = AudioMemory();
 }

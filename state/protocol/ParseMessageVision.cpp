@@ -182,10 +182,10 @@ namespace {
 
 // Marks uniform number n as seen; a number from the network outside 1 to 11
 // touches nothing.
-void RecordSeen(int (&seen)[ParseMessage::kMaxUniformNumber + 1], const std::string& id)
+void RecordSeen(int (&seen)[kMaxUniformNumber + 1], const std::string& id)
 {
     const int unum = Agent::ConvertStrToInt(id);
-    if (unum < 1 || unum > ParseMessage::kMaxUniformNumber)
+    if (!IsUniformNumber(unum))
         return;
     seen[unum] = 1;
     ++seen[0];

@@ -2,6 +2,7 @@
 #define TARNWICK_WORLDMODEL_H
 
 #include "ACCSensor.h"
+#include "Constants.h"
 #include "FRPerceptor.h"
 #include "GYRSensor.h"
 #include "JointID.h"
@@ -313,7 +314,7 @@ public:
     void UpdateBallXPosLessThanMineArray();
 
     // Player memories and world objects
-    static constexpr int maxUniformNumber = 11;
+    static constexpr int maxUniformNumber = kMaxUniformNumber;
     // A teammate's report counts while it is younger than this (seconds).
     static constexpr double teammateReportMaxAge = 1.5;
     static VisionObject TeammateObject(int unum) { return static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1); }
@@ -389,9 +390,9 @@ public:
     static constexpr int distanceToPosRingSize = 50;
     static constexpr int ballXHistorySize = 50;
     static constexpr int angleToBallRingSize = 30;
-    static constexpr int playerSlots = 12;      // indexed by uniform number, slot 0 unused
-    static constexpr int worldObjectCount = 31; // one per VisionObject
-    static constexpr int timeStampKeys = 32;    // VisionObject values and one more
+    static constexpr int playerSlots = kMaxUniformNumber + 1; // indexed by uniform number, slot 0 unused
+    static constexpr int worldObjectCount = kVisionObjectCount;
+    static constexpr int timeStampKeys = kVisionObjectCount + 1; // and kNoVisionObject
 
     // Situation, attack and obstacle queries
     // Landmarks and teammates in the current vision frame (0 when not in view)
@@ -632,8 +633,8 @@ private:
     std::map<VisionObject, PlayerVisionInfo> rememberedTeammateMap;
     std::map<VisionObject, PlayerVisionInfo> rememberedOpponentMap;
     std::map<VisionObject, float> timeStampMap;
-    VisionObject localizationFlag1 = static_cast<VisionObject>(31); // 31: none
-    VisionObject localizationFlag2 = static_cast<VisionObject>(31);
+    VisionObject localizationFlag1 = kNoVisionObject;
+    VisionObject localizationFlag2 = kNoVisionObject;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     float dt = 0.02f;
     float loczlizationDT = 0;

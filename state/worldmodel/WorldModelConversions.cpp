@@ -49,7 +49,7 @@ VisionSense WorldModel::ConvertDecareIntoPolarPos(const Vector3& v) const
 
 float WorldModel::ConvertAngleIntoRadian(float degrees) const
 {
-    return static_cast<float>(static_cast<double>(degrees) * 3.141592 / 180.0);
+    return static_cast<float>(static_cast<double>(degrees) * kPi / 180.0);
 }
 
 Vector3 WorldModel::GetApproximateValue(const Vector3& v) const
@@ -140,7 +140,7 @@ float WorldModel::GetTurnToPosAngle(const Vector3& pos) const
     float direction = 90;
     if (me.x() != pos.x()) {
         const float slope = static_cast<float>((me.y() - pos.y()) / (me.x() - pos.x()));
-        direction = static_cast<float>(std::atan(slope) * 180 / 3.141592);
+        direction = static_cast<float>(std::atan(slope) * 180 / kPi);
         const bool behind = pos.x() < me.x();
         if (direction > 0 && behind)
             direction -= 180;

@@ -62,7 +62,7 @@ float WorldModel::GetMyMeanDistanceToPos(Vector3& pos)
 int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const
 {
     int count = 0;
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const VisionObject object = TeammateObject(unum);
         if (unum == GetMyNumber() || GetDT(object) > maxAge)
             continue;

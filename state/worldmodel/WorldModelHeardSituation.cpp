@@ -10,7 +10,7 @@ const double kSaidOpponentMaxAge = 1.5;
 
 bool WorldModel::IsThereAnyOpponentCloseToBallSaidByTeammate() const
 {
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (GetCurrentServerTime() - say.GetSaidTime(unum) < kSaidOpponentMaxAge && !say.AgentWasFallDown(unum)
             && say.AgentCanSeeBall(unum) && say.GetAgentUnum(unum) != 0 && say.ThereIsOpponentCloseToBall(unum))
             return true;

@@ -61,7 +61,7 @@ bool WorldModel::GetPosForAvoidObstacleWhileHeadingTo(Vector3& target, Vector3& 
     double best = 2.0 * fieldLength;
     int nearest = 0;
     bool found = false;
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& teammate = myTeammate[unum].pos;

@@ -141,8 +141,8 @@ void WorldModel::PrintAverageFRPAndGYR() const
 
 Vector3 WorldModel::PolarToCartesian(Vector3& polar) const
 {
-    polar.y(polar.y() * 3.141592 / 180);
-    polar.z(polar.z() * 3.141592 / 180);
+    polar.y(polar.y() * kPi / 180);
+    polar.z(polar.z() * kPi / 180);
     const double distance = polar.x();
     const double theta = polar.y();
     const double phi = polar.z();

@@ -8,7 +8,7 @@
 
 bool WorldModel::IsThereAnyOpponentMeansToMoveBallToOurGoal() const
 {
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= 2.0f && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -34,7 +34,7 @@ bool WorldModel::IsThereAnyOpponentCloseToBall(float r) const
         if (opponent.getDistanceTo(ball) < r && std::fabs(feet.theta) < 60)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= r && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -70,7 +70,7 @@ bool WorldModel::IsThereAnyOpponentCloseToMe(float r) const
         if (count > 0 && sum / count < r)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         if (OpponentSlotIsFresh(myOpponent[unum]) && myOpponent[unum].distToMe < r)
             return true;
     return false;
@@ -198,7 +198,7 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
     bool anyTeammate = false;
     for (const auto& remembered : rememberedTeammateMap) {
         const int unum = remembered.first - VO_TEAMMATE_1 + 1;
-        if (unum < 1 || unum > 11 || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
+        if (!IsUniformNumber(unum) || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
             continue;
         anyTeammate = true;
         float distance = 0;
@@ -217,10 +217,9 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
 
 VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
 {
-    const VisionObject none = static_cast<VisionObject>(31);
     const float ballAngle = FrameBallAngle();
     float best = 2 * fieldLength;
-    VisionObject nearest = none;
+    VisionObject nearest = kNoVisionObject;
     for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (IsMe(seen.second) || seen.second.unum == 1 || !MeanOfSeenFeet(seen.second, feet))
@@ -231,7 +230,7 @@ VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
             nearest = seen.first;
         }
     }
-    return nearest == none ? TeammateObject(GetMyNumber()) : nearest;
+    return nearest == kNoVisionObject ? TeammateObject(GetMyNumber()) : nearest;
 }
 
 bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
@@ -242,7 +241,7 @@ bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
     int count = 0;
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
-        if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11)
+        if (IsMe(teammate) || !IsUniformNumber(teammate.unum))
             continue;
         if (DistanceToBallOfSighting(teammate.head.distance, teammate.head.theta, ballAngle) < myDistanceToBall
             && myTeammate[teammate.unum].pos.x() >= ballCoordinate.x())
@@ -267,7 +266,7 @@ bool WorldModel::DoesVanguardCanHandleBall() const
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         VisionSense feet;
-        if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11 || !MeanOfSeenFeet(teammate, feet))
+        if (IsMe(teammate) || !IsUniformNumber(teammate.unum) || !MeanOfSeenFeet(teammate, feet))
             continue;
         const Vector3 feetPosition = ConvertPolarCoordinatesIntoDecareCoordinates(feet);
         const Vector3 headPosition = ConvertPolarCoordinatesIntoDecareCoordinates(teammate.head);

@@ -16,7 +16,7 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
     const float ballX = static_cast<float>(ball.x());
     const float slope = static_cast<float>((goal.y() - ball.y()) / (goal.x() - ball.x()));
     const float offset = static_cast<float>(ball.y() - ball.x() * slope);
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
@@ -30,7 +30,7 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
 
 bool WorldModel::ThereIsTeammateNearTo(Vector3 pos, float r) const
 {
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         if (TeammateSlotIsFresh(unum, 2.0f) && myTeammate[unum].pos.getDistanceTo(pos) <= r)
             return true;
     return false;
@@ -44,7 +44,7 @@ bool WorldModel::ThereIsTeammateBesideMe(Side side) const
         if (!IsMe(teammate) && sign * teammate.head.theta > 50 && teammate.rfoot.distance < 1.5f)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && sign * report->angle > 50 && sign * report->angle < 120)
             return true;
@@ -68,7 +68,7 @@ bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 {
     const Vector3 ball = GetBallCoordinate();
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 1.5f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
@@ -80,7 +80,7 @@ bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 
 bool WorldModel::ThereIsTeammateBehindAndNearToMe() const
 {
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && std::fabs(report->angle) > 120 && std::fabs(report->angle) < 180)
             return true;

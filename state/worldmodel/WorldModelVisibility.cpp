@@ -136,7 +136,7 @@ bool WorldModel::WhetherFaceToOpponentGoal() const
     }
     if (headingSize > 90)
         return false;
-    const double slope = std::tan((heading > 0 ? heading : heading + 180) * 3.141592 / 180);
+    const double slope = std::tan((heading > 0 ? heading : heading + 180) * kPi / 180);
     const double y = fieldLength * slope / 2 + (myCoordinate.y() - myCoordinate.x() * slope);
     return -goalWidth / 2 < y && y < goalWidth / 2;
 }
