@@ -1,10 +1,17 @@
 // Who is around the ball: opponents close to it or ahead of me, teammates
-// nearer to it than I am, and the older vanguard scheme.
+// nearer to it than I am, what teammates said about opponents at the ball,
+// and the older vanguard scheme.
 #include "WorldModel.h"
 
 #include "ParseMessage.h"
+#include "Say.h"
 
 #include <cmath>
+
+namespace {
+// A teammate's report of an opponent at the ball counts for this long.
+const double kSaidOpponentMaxAge = 1.5;
+} // namespace
 
 bool WorldModel::IsThereAnyOpponentMeansToMoveBallToOurGoal() const
 {
@@ -301,4 +308,14 @@ bool WorldModel::EvaluateIfICanBeVanguard() const
             return false;
     }
     return true;
+}
+
+bool WorldModel::IsThereAnyOpponentCloseToBallSaidByTeammate() const
+{
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
+        if (GetCurrentServerTime() - say.GetSaidTime(unum) < kSaidOpponentMaxAge && !say.AgentWasFallDown(unum)
+            && say.AgentCanSeeBall(unum) && say.GetAgentUnum(unum) != 0 && say.ThereIsOpponentCloseToBall(unum))
+            return true;
+    }
+    return false;
 }
