@@ -100,6 +100,32 @@ ReadingResult ReadReading(const oxygen::Predicate& predicate, const char* name, 
     return ReadingResult::Complete;
 }
 
+// The gyroscope and the accelerometer: a named sensor with one part of three
+// values. previous, when given, takes the reading the message replaces as soon
+// as the part is there, even when it then turns out partial.
+template <typename Reading>
+void ParseInertialSensor(const oxygen::Predicate& predicate, const char* part, const char* recordName, float serverTime,
+                         Reading& current, Reading* previous)
+{
+    std::string sensorName;
+    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
+        return;
+    Reading reading = current;
+    const ReadingResult result = ReadReading(predicate, part, reading);
+    if (result == ReadingResult::Missing) {
+        std::cerr << "Cannot Get " << part << " Part !!!" << std::endl;
+        return;
+    }
+    if (previous != nullptr)
+        *previous = current;
+    if (result == ReadingResult::Partial) {
+        std::cerr << "**Get " << recordName << " ERROR!**" << std::endl;
+        return;
+    }
+    current = reading;
+    current.time = serverTime;
+}
+
 } // namespace
 
 const char* const ParseMessage::bodyPartNames[5] = {"head", "rlowerarm", "llowerarm", "rfoot", "lfoot"};
@@ -257,41 +283,12 @@ void ParseMessage::ParsePlayMode(const oxygen::Predicate& predicate)
 
 void ParseMessage::ParseGYR(const oxygen::Predicate& predicate)
 {
-    std::string sensorName;
-    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
-        return;
-    GYRSensor reading = gyrSensor;
-    const ReadingResult result = ReadReading(predicate, "rt", reading);
-    if (result == ReadingResult::Missing) {
-        std::cerr << "Cannot Get rt Part !!!" << std::endl;
-        return;
-    }
-    preGyrSensor = gyrSensor;
-    if (result == ReadingResult::Partial) {
-        std::cerr << "**Get gyrSensor ERROR!**" << std::endl;
-        return;
-    }
-    gyrSensor = reading;
-    gyrSensor.time = serverTime;
+    ParseInertialSensor(predicate, "rt", "gyrSensor", serverTime, gyrSensor, &preGyrSensor);
 }
 
 void ParseMessage::ParseACC(const oxygen::Predicate& predicate)
 {
-    std::string sensorName;
-    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
-        return;
-    ACCSensor reading = accSensor;
-    const ReadingResult result = ReadReading(predicate, "a", reading);
-    if (result == ReadingResult::Missing) {
-        std::cerr << "Cannot Get a Part !!!" << std::endl;
-        return;
-    }
-    if (result == ReadingResult::Partial) {
-        std::cerr << "**Get accSensor ERROR!**" << std::endl;
-        return;
-    }
-    accSensor = reading;
-    accSensor.time = serverTime;
+    ParseInertialSensor<ACCSensor>(predicate, "a", "accSensor", serverTime, accSensor, nullptr);
 }
 
 void ParseMessage::ParseHingeJointInfo(const oxygen::Predicate& predicate)
