@@ -4,6 +4,7 @@
 #include "Circle.h"
 #include "Line.h"
 #include "ParseMessage.h"
+#include "SlopedLine.h"
 
 #include <cmath>
 
@@ -63,18 +64,14 @@ bool WorldModel::PosIsOnTopOfLine(const Vector3& p, const Vector3& a, const Vect
 {
     if (std::fabs(a.x() - b.x()) < negligible)
         return p.x() < a.x();
-    const float slope = static_cast<float>((a.y() - b.y()) / (a.x() - b.x()));
-    const float offset = static_cast<float>(a.y() - a.x() * slope);
-    return p.y() > offset + slope * p.x();
+    return p.y() > SlopedLine(a, b).YAt(p.x());
 }
 
 float WorldModel::GetDistanceToLine(const Vector3& p, const Vector3& a, const Vector3& b) const
 {
     if (std::fabs(a.x() - b.x()) < negligible)
         return std::fabs(static_cast<float>(p.x()) - static_cast<float>(a.x()));
-    const float slope = static_cast<float>((a.y() - b.y()) / (a.x() - b.x()));
-    const float offset = static_cast<float>(a.y() - a.x() * slope);
-    return static_cast<float>(std::fabs(p.y() - p.x() * slope - offset) / std::sqrt(slope * slope + 1.0f));
+    return SlopedLine(a, b).DistanceTo(p);
 }
 
 // Of the two points where the goal-to-ball line cuts the circle about the own

@@ -5,35 +5,13 @@
 #include "AngleMath.h"
 #include "Circle.h"
 #include "Line.h"
+#include "SlopedLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// The line y = slope * x + offset through two points, in float as the
-// walking code expects. A vertical line has no slope; no point is then
-// counted as near it.
-struct SlopedLine
-{
-    SlopedLine(const Vector3& a, const Vector3& b)
-        : vertical(a.x() == b.x()),
-          slope(vertical ? 0.0f : static_cast<float>((a.y() - b.y()) / (a.x() - b.x()))),
-          offset(static_cast<float>(a.y() - a.x() * slope))
-    { }
-
-    float DistanceTo(const Vector3& q) const
-    {
-        if (vertical)
-            return std::numeric_limits<float>::infinity();
-        return static_cast<float>(std::fabs(q.y() - q.x() * slope - offset) / std::sqrt(slope * slope + 1.0f));
-    }
-
-    bool vertical;
-    float slope;
-    float offset;
-};
 
 bool Between(double value, double end1, double end2)
 {

@@ -2,6 +2,7 @@
 #include "WorldModel.h"
 
 #include "ParseMessage.h"
+#include "SlopedLine.h"
 
 #include <cmath>
 
@@ -10,19 +11,17 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
     const Vector3 goal = GetMyMiddleGoalCoordinate();
     const Vector3 ball = GetBallCoordinate();
     // A ball on the goal's x gives no line with a slope: no teammate is on it.
-    if (goal.x() == ball.x())
+    const SlopedLine goalToBall(ball, goal);
+    if (goalToBall.vertical)
         return false;
     const float goalX = static_cast<float>(goal.x());
     const float ballX = static_cast<float>(ball.x());
-    const float slope = static_cast<float>((goal.y() - ball.y()) / (goal.x() - ball.x()));
-    const float offset = static_cast<float>(ball.y() - ball.x() * slope);
     for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
         const float teammateX = static_cast<float>(t.x());
-        if (goalX <= teammateX && teammateX <= ballX
-            && std::fabs(t.y() - t.x() * slope - offset) / std::sqrt(slope * slope + 1.0f) <= 0.5)
+        if (goalX <= teammateX && teammateX <= ballX && goalToBall.UnroundedDistanceTo(t) <= 0.5)
             return true;
     }
     return false;
