@@ -160,14 +160,11 @@ void GeneralWalk::SetQuickTurnThreshold(double value) { quickTurnThreshold = val
 void GeneralWalk::UpdateWalkDirection(WalkDirection& direction, SpeedStrategy& strategy)
 {
     speedStrategy = strategy;
-    if (direction != requestedDirection)
-        directionChangePending = true;
-    requestedDirection = direction;
-    if (!directionChangePending)
+    if (!directionChange.Request(direction))
         return;
     speedStrategy = SS_SLOW_DOWN;
     if (stepAmplitude < stepLenIncrement) {
-        directionChangePending = false;
+        directionChange.Done();
         walkDirection = direction;
         SetWalkingGaitData();
     }
