@@ -126,6 +126,20 @@ void ParseInertialSensor(const oxygen::Predicate& predicate, const char* part, c
     current.time = serverTime;
 }
 
+// The joint a hinge or universal joint item names; false when it names none
+// the agent knows.
+bool NamedJoint(const oxygen::Predicate& predicate, const std::map<std::string, JointID>& joints, JointID& joint)
+{
+    std::string jointName;
+    if (!predicate.GetValue(predicate.begin(), "n", jointName))
+        return false;
+    const auto found = joints.find(jointName);
+    if (found == joints.end())
+        return false;
+    joint = found->second;
+    return true;
+}
+
 } // namespace
 
 const char* const ParseMessage::bodyPartNames[5] = {"head", "rlowerarm", "llowerarm", "rfoot", "lfoot"};
@@ -293,15 +307,12 @@ void ParseMessage::ParseACC(const oxygen::Predicate& predicate)
 
 void ParseMessage::ParseHingeJointInfo(const oxygen::Predicate& predicate)
 {
-    std::string jointName;
-    if (!predicate.GetValue(predicate.begin(), "n", jointName))
-        return;
-    const auto joint = jointIDMap.find(jointName);
-    if (joint == jointIDMap.end())
+    JointID joint = JID_HEAD_1;
+    if (!NamedJoint(predicate, jointIDMap, joint))
         return;
     float angle = 0;
     if (predicate.GetValue(predicate.begin(), "ax", angle))
-        currentJointMap[joint->second].angle = angle;
+        currentJointMap[joint].angle = angle;
 }
 
 void ParseMessage::ParseFRP(const oxygen::Predicate& predicate)
@@ -382,11 +393,8 @@ void ParseMessage::KeepHeardMessage(const HearingSense& heard)
 
 void ParseMessage::ParseUniversalJointInfo(const oxygen::Predicate& predicate)
 {
-    std::string jointName;
-    if (!predicate.GetValue(predicate.begin(), "n", jointName))
-        return;
-    const auto joint = jointIDMap.find(jointName);
-    if (joint == jointIDMap.end())
+    JointID joint = JID_HEAD_1;
+    if (!NamedJoint(predicate, jointIDMap, joint))
         return;
     UniversalJointSense sense;
     if (!predicate.GetValue(predicate.begin(), "ax1", sense.angle1)) {
@@ -397,7 +405,7 @@ void ParseMessage::ParseUniversalJointInfo(const oxygen::Predicate& predicate)
         std::cerr << "(RerorodirBehavior) could not parse universal joint angle2!" << std::endl;
         return;
     }
-    universalJointMap[joint->second] = sense;
+    universalJointMap[joint] = sense;
 }
 
 void ParseMessage::ParseTCH(const oxygen::Predicate& predicate)
