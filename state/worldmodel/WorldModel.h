@@ -507,6 +507,10 @@ public:
 
 private:
     // Helpers the queries share (WorldModelSightings.cpp; the side tests here)
+    // A player seen within this many degrees of the view direction stands right ahead.
+    static constexpr float rightAheadDegrees = 20;
+    // Teammate slots and remembered sightings older than this (s) are not used.
+    static constexpr float playerMemoryMaxAge = 2.0f;
     bool IsLeftTeam() const { return myTeamIndex == TI_LEFT; }
     bool IsSideKnown() const { return myTeamIndex == TI_LEFT || myTeamIndex == TI_RIGHT; }
     // The first landmark for the left team, the second for any other index.

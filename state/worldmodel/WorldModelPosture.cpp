@@ -29,6 +29,10 @@ constexpr float kPressureBackward = -0.075f;
 // The gravity direction's component along the torso's forward axis beyond
 // which the torso clearly leans (30 degrees from upright) to the front or back.
 constexpr double kClearLean = 0.5;
+// Body pitch (degrees) from which the robot counts as lying, and as fallen
+// to the front (negative) or the back (positive).
+constexpr float kLyingPitch = 75;
+constexpr float kFallenPitch = 50;
 // The body is at rest when the gyro average is slower than this (deg/s).
 constexpr double kRestingTurnRate = 30;
 
@@ -214,12 +218,12 @@ void WorldModel::UpdateLastCyclesAverageFRP()
     averageFRP_Rc = AverageOfRing(lastCyclesFRP_R, frpRingSize, CentreOfPressure);
 }
 
-void WorldModel::EstimateWhetherFallDown() { estimatedFallDown = std::fabs(myBodyToGroundAngle) >= 75; }
+void WorldModel::EstimateWhetherFallDown() { estimatedFallDown = std::fabs(myBodyToGroundAngle) >= kLyingPitch; }
 
 void WorldModel::EstimateFallDirection()
 {
-    if (myBodyToGroundAngle >= 50)
+    if (myBodyToGroundAngle >= kFallenPitch)
         myFallDirection = 2;
-    else if (myBodyToGroundAngle <= -50)
+    else if (myBodyToGroundAngle <= -kFallenPitch)
         myFallDirection = 1;
 }

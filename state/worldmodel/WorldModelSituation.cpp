@@ -55,7 +55,7 @@ bool WorldModel::ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe() const
     for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle) < 0.3f
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -88,7 +88,7 @@ bool WorldModel::ThereIsOpponentRightAheadOfMe() const
     for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && feet.distance < GetMyMaxShootBallDistance()
-            && std::fabs(feet.theta) < 20)
+            && std::fabs(feet.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -123,7 +123,7 @@ bool WorldModel::NoTeammateOnTheLineOfMeToBall() const
     for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (!IsMe(seen.second) && MeanOfSeenFeet(seen.second, feet) && feet.distance < myDistanceToBall
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return false;
     }
     return true;
@@ -205,7 +205,8 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
     bool anyTeammate = false;
     for (const auto& remembered : rememberedTeammateMap) {
         const int unum = remembered.first - VO_TEAMMATE_1 + 1;
-        if (!IsUniformNumber(unum) || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
+        if (!IsUniformNumber(unum) || unum == GetMyNumber() || unum == 1
+            || GetDT(remembered.first) > playerMemoryMaxAge)
             continue;
         anyTeammate = true;
         float distance = 0;

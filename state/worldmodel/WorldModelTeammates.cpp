@@ -17,7 +17,7 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
     const float goalX = static_cast<float>(goal.x());
     const float ballX = static_cast<float>(ball.x());
     for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
-        if (!TeammateSlotIsFresh(unum, 2.0f))
+        if (!TeammateSlotIsFresh(unum, playerMemoryMaxAge))
             continue;
         const Vector3& t = myTeammate[unum].pos;
         const float teammateX = static_cast<float>(t.x());
@@ -30,7 +30,7 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
 bool WorldModel::ThereIsTeammateNearTo(Vector3 pos, float r) const
 {
     for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
-        if (TeammateSlotIsFresh(unum, 2.0f) && myTeammate[unum].pos.getDistanceTo(pos) <= r)
+        if (TeammateSlotIsFresh(unum, playerMemoryMaxAge) && myTeammate[unum].pos.getDistanceTo(pos) <= r)
             return true;
     return false;
 }
@@ -58,7 +58,8 @@ bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 {
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
-        if (!IsMe(teammate) && teammate.head.distance < GetMyDistanceToBall() && std::fabs(teammate.head.theta) < 20)
+        if (!IsMe(teammate) && teammate.head.distance < GetMyDistanceToBall()
+            && std::fabs(teammate.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -96,7 +97,7 @@ bool WorldModel::IsOppBlockingMyBall() const
             continue;
         const float opponentToBall = DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle);
         if (opponentToBall > 0.3f && opponentToBall < 0.8f && feet.distance > GetMyDistanceToBall()
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;
