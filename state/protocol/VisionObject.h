@@ -38,4 +38,8 @@ enum VisionObject : int
     VO_OPPONENT_11
 };
 
+// How many objects a vision report can name, and the value that names none of them.
+constexpr int kVisionObjectCount = VO_OPPONENT_11 + 1;
+constexpr VisionObject kNoVisionObject = static_cast<VisionObject>(kVisionObjectCount);
+
 #endif

@@ -19,7 +19,7 @@ void Formation::GetMyRoleSaidByTeammates(Role& role, int& votes) const
     if (!IsValidUnum(myNumber))
         return;
     int counter[11] = {};
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUniformNumber; ++teammate) {
         if (teammate == myNumber)
             continue;
         const Role said = world->GetRole(teammate, myNumber);
@@ -37,7 +37,7 @@ void Formation::GetMyRoleSaidByTeammates(Role& role, int& votes) const
 int Formation::GetTeammateUnumWhoSaidTakeRole(Role role) const
 {
     const int myNumber = world->GetMyNumber();
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUniformNumber; ++teammate) {
         if (teammate == myNumber)
             continue;
         if (IsFreshReport(teammate) && !world->AgentWasFallDown(teammate) && world->GetAgentRole(teammate) == role)

@@ -1,5 +1,8 @@
+// Posture and falls: torso angles from the accelerometer, the inertial and
+// foot-force averages over the last cycles, and the fall judgements.
 #include "WorldModel.h"
 
+#include "FootID.h"
 #include "Logger.h"
 #include "ParseMessage.h"
 
@@ -26,6 +29,10 @@ constexpr float kPressureBackward = -0.075f;
 // The gravity direction's component along the torso's forward axis beyond
 // which the torso clearly leans (30 degrees from upright) to the front or back.
 constexpr double kClearLean = 0.5;
+// Body pitch (degrees) from which the robot counts as lying, and as fallen
+// to the front (negative) or the back (positive).
+constexpr float kLyingPitch = 75;
+constexpr float kFallenPitch = 50;
 // The body is at rest when the gyro average is slower than this (deg/s).
 constexpr double kRestingTurnRate = 30;
 
@@ -61,6 +68,23 @@ int FallDirection(const Vector3& gravityInTorso, float leftPressure, float right
         return kFellBackward;
     return FallDirectionFromCentresOfPressure(leftPressure, rightPressure);
 }
+
+// Mean of one three-component part of every record of a ring; unwritten slots
+// count as zero.
+template <typename Record, typename Part>
+Vector3 AverageOfRing(const Record* ring, int size, Part part)
+{
+    Vector3 sum(0, 0, 0);
+    for (int i = 0; i < size; ++i) {
+        const GYRSensor& reading = part(ring[i]);
+        sum += Vector3(reading.x, reading.y, reading.z);
+    }
+    return sum / size;
+}
+
+const GYRSensor& Whole(const GYRSensor& reading) { return reading; }
+const GYRSensor& Force(const FRPerceptor& reading) { return reading.f; }
+const GYRSensor& CentreOfPressure(const FRPerceptor& reading) { return reading.c; }
 
 } // namespace
 
@@ -141,8 +165,8 @@ void WorldModel::PrintAverageFRPAndGYR() const
 
 Vector3 WorldModel::PolarToCartesian(Vector3& polar) const
 {
-    polar.y(polar.y() * 3.141592 / 180);
-    polar.z(polar.z() * 3.141592 / 180);
+    polar.y(polar.y() * kPi / 180);
+    polar.z(polar.z() * kPi / 180);
     const double distance = polar.x();
     const double theta = polar.y();
     const double phi = polar.z();
@@ -169,4 +193,37 @@ Vector3 WorldModel::ToFieldCoords(const Vector3& a, const Vector3& n) const
     // Without a normal there is no plane: the point stays where it is, at height 0.
     const double t = nn > 0 ? -(n.x() * a.x() + n.y() * a.y() + n.z() * a.z()) / nn : 0;
     return Vector3(a.x() + t * n.x(), a.y() + t * n.y(), -t * n.length());
+}
+
+void WorldModel::UpdateLastCyclesAverageGYR()
+{
+    lastCyclesGYR[gyrRingWriteCount] = messageParser.GetGYR();
+    gyrRingWriteCount = (gyrRingWriteCount + 1) % gyrRingSize;
+    averageGYR = AverageOfRing(lastCyclesGYR, gyrRingSize, Whole);
+}
+
+void WorldModel::UpdateLastCyclesAverageFRP()
+{
+    // The cycle right after a beam: the feet are still landing.
+    if (IsBeaming()) {
+        SetBeamAction(false);
+        return;
+    }
+    lastCyclesFRP_L[frpRingWriteCount] = messageParser.GetFRP(FID_LEFT);
+    lastCyclesFRP_R[frpRingWriteCount] = messageParser.GetFRP(FID_RIGHT);
+    frpRingWriteCount = (frpRingWriteCount + 1) % frpRingSize;
+    averageFRP_Lf = AverageOfRing(lastCyclesFRP_L, frpRingSize, Force);
+    averageFRP_Rf = AverageOfRing(lastCyclesFRP_R, frpRingSize, Force);
+    averageFRP_Lc = AverageOfRing(lastCyclesFRP_L, frpRingSize, CentreOfPressure);
+    averageFRP_Rc = AverageOfRing(lastCyclesFRP_R, frpRingSize, CentreOfPressure);
+}
+
+void WorldModel::EstimateWhetherFallDown() { estimatedFallDown = std::fabs(myBodyToGroundAngle) >= kLyingPitch; }
+
+void WorldModel::EstimateFallDirection()
+{
+    if (myBodyToGroundAngle >= kFallenPitch)
+        myFallDirection = 2;
+    else if (myBodyToGroundAngle <= -kFallenPitch)
+        myFallDirection = 1;
 }

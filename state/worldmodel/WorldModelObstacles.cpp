@@ -5,35 +5,13 @@
 #include "AngleMath.h"
 #include "Circle.h"
 #include "Line.h"
+#include "SlopedLine.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
-
-// The line y = slope * x + offset through two points, in float as the
-// walking code expects. A vertical line has no slope; no point is then
-// counted as near it.
-struct SlopedLine
-{
-    SlopedLine(const Vector3& a, const Vector3& b)
-        : vertical(a.x() == b.x()),
-          slope(vertical ? 0.0f : static_cast<float>((a.y() - b.y()) / (a.x() - b.x()))),
-          offset(static_cast<float>(a.y() - a.x() * slope))
-    { }
-
-    float DistanceTo(const Vector3& q) const
-    {
-        if (vertical)
-            return std::numeric_limits<float>::infinity();
-        return static_cast<float>(std::fabs(q.y() - q.x() * slope - offset) / std::sqrt(slope * slope + 1.0f));
-    }
-
-    bool vertical;
-    float slope;
-    float offset;
-};
 
 bool Between(double value, double end1, double end2)
 {
@@ -61,7 +39,7 @@ bool WorldModel::GetPosForAvoidObstacleWhileHeadingTo(Vector3& target, Vector3& 
     double best = 2.0 * fieldLength;
     int nearest = 0;
     bool found = false;
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 2.0f))
             continue;
         const Vector3& teammate = myTeammate[unum].pos;

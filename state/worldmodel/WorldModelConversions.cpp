@@ -4,6 +4,7 @@
 #include "Circle.h"
 #include "Line.h"
 #include "ParseMessage.h"
+#include "SlopedLine.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ VisionSense WorldModel::ConvertDecareIntoPolarPos(const Vector3& v) const
 
 float WorldModel::ConvertAngleIntoRadian(float degrees) const
 {
-    return static_cast<float>(static_cast<double>(degrees) * 3.141592 / 180.0);
+    return static_cast<float>(static_cast<double>(degrees) * kPi / 180.0);
 }
 
 Vector3 WorldModel::GetApproximateValue(const Vector3& v) const
@@ -63,18 +64,14 @@ bool WorldModel::PosIsOnTopOfLine(const Vector3& p, const Vector3& a, const Vect
 {
     if (std::fabs(a.x() - b.x()) < negligible)
         return p.x() < a.x();
-    const float slope = static_cast<float>((a.y() - b.y()) / (a.x() - b.x()));
-    const float offset = static_cast<float>(a.y() - a.x() * slope);
-    return p.y() > offset + slope * p.x();
+    return p.y() > SlopedLine(a, b).YAt(p.x());
 }
 
 float WorldModel::GetDistanceToLine(const Vector3& p, const Vector3& a, const Vector3& b) const
 {
     if (std::fabs(a.x() - b.x()) < negligible)
         return std::fabs(static_cast<float>(p.x()) - static_cast<float>(a.x()));
-    const float slope = static_cast<float>((a.y() - b.y()) / (a.x() - b.x()));
-    const float offset = static_cast<float>(a.y() - a.x() * slope);
-    return static_cast<float>(std::fabs(p.y() - p.x() * slope - offset) / std::sqrt(slope * slope + 1.0f));
+    return SlopedLine(a, b).DistanceTo(p);
 }
 
 // Of the two points where the goal-to-ball line cuts the circle about the own
@@ -140,7 +137,7 @@ float WorldModel::GetTurnToPosAngle(const Vector3& pos) const
     float direction = 90;
     if (me.x() != pos.x()) {
         const float slope = static_cast<float>((me.y() - pos.y()) / (me.x() - pos.x()));
-        direction = static_cast<float>(std::atan(slope) * 180 / 3.141592);
+        direction = static_cast<float>(std::atan(slope) * 180 / kPi);
         const bool behind = pos.x() < me.x();
         if (direction > 0 && behind)
             direction -= 180;

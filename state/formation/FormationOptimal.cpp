@@ -192,7 +192,7 @@ void Formation::UpdateOptimalRoleMap()
 
 void Formation::UpdateAgentOptimalRole()
 {
-    for (int unum = 1; unum <= kMaxUnum; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         previousRolePos[unum] = agentRolePos[unum];
 
     for (const auto& [agent, slot] : optimalRoleMap.first) {
@@ -213,6 +213,6 @@ void Formation::UpdateAgentOptimalRole()
     roleUnum[0] = attacker;
     agentRolePos[1].role = ROLE_GOALIE;
 
-    for (int unum = 1; unum <= kMaxUnum; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         rawRolePos[unum] = agentRolePos[unum];
 }

@@ -10,6 +10,7 @@
 
 #include <boost/unordered_map.hpp>
 
+#include "Constants.h"
 #include "FormationType.h"
 #include "Player.h"
 #include "Role.h"
@@ -163,7 +164,6 @@ public:
     int GetRoleUnum(Role role) const;
 
 private:
-    static constexpr int kMaxUnum = 11;
     static constexpr int kCnsAgents = 10;
     static constexpr int kCnsSizes = 10;
     static constexpr int kCnsAgentSlots = 11;
@@ -172,7 +172,7 @@ private:
     void InitFormationTree();
     void SetupFormationMap();
     void SetNode(Role role, double x, double y);
-    static bool IsValidUnum(int unum) { return unum >= 1 && unum <= kMaxUnum; }
+    static bool IsValidUnum(int unum) { return IsUniformNumber(unum); }
     bool HasMyValidNumber() const;
     bool IsFreshReport(int sender) const;
     bool IsFreshRecord(const Player& teammate) const;
@@ -204,11 +204,11 @@ private:
     int maxAgentCount = 10;
     AgentPos agentPosTable[11];
     RolePos rolePosTable[11];
-    RolePos agentRolePos[12];
-    RolePos previousRolePos[12];
-    RolePos rawRolePos[12];
+    RolePos agentRolePos[kMaxUniformNumber + 1];
+    RolePos previousRolePos[kMaxUniformNumber + 1];
+    RolePos rawRolePos[kMaxUniformNumber + 1];
     int roleUnum[10] = {};
-    FormationCode formationCodes[12];
+    FormationCode formationCodes[kMaxUniformNumber + 1];
     int cnk[10][10] = {};
     // Subsets of agents as bit sets (bit a set: agent a belongs), laid out as
     // [agents][size][agent][i]; far cheaper to build and hold than sets.

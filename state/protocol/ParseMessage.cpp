@@ -100,6 +100,46 @@ ReadingResult ReadReading(const oxygen::Predicate& predicate, const char* name, 
     return ReadingResult::Complete;
 }
 
+// The gyroscope and the accelerometer: a named sensor with one part of three
+// values. previous, when given, takes the reading the message replaces as soon
+// as the part is there, even when it then turns out partial.
+template <typename Reading>
+void ParseInertialSensor(const oxygen::Predicate& predicate, const char* part, const char* recordName, float serverTime,
+                         Reading& current, Reading* previous)
+{
+    std::string sensorName;
+    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
+        return;
+    Reading reading = current;
+    const ReadingResult result = ReadReading(predicate, part, reading);
+    if (result == ReadingResult::Missing) {
+        std::cerr << "Cannot Get " << part << " Part !!!" << std::endl;
+        return;
+    }
+    if (previous != nullptr)
+        *previous = current;
+    if (result == ReadingResult::Partial) {
+        std::cerr << "**Get " << recordName << " ERROR!**" << std::endl;
+        return;
+    }
+    current = reading;
+    current.time = serverTime;
+}
+
+// The joint a hinge or universal joint item names; false when it names none
+// the agent knows.
+bool NamedJoint(const oxygen::Predicate& predicate, const std::map<std::string, JointID>& joints, JointID& joint)
+{
+    std::string jointName;
+    if (!predicate.GetValue(predicate.begin(), "n", jointName))
+        return false;
+    const auto found = joints.find(jointName);
+    if (found == joints.end())
+        return false;
+    joint = found->second;
+    return true;
+}
+
 } // namespace
 
 const char* const ParseMessage::bodyPartNames[5] = {"head", "rlowerarm", "llowerarm", "rfoot", "lfoot"};
@@ -257,54 +297,22 @@ void ParseMessage::ParsePlayMode(const oxygen::Predicate& predicate)
 
 void ParseMessage::ParseGYR(const oxygen::Predicate& predicate)
 {
-    std::string sensorName;
-    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
-        return;
-    GYRSensor reading = gyrSensor;
-    const ReadingResult result = ReadReading(predicate, "rt", reading);
-    if (result == ReadingResult::Missing) {
-        std::cerr << "Cannot Get rt Part !!!" << std::endl;
-        return;
-    }
-    preGyrSensor = gyrSensor;
-    if (result == ReadingResult::Partial) {
-        std::cerr << "**Get gyrSensor ERROR!**" << std::endl;
-        return;
-    }
-    gyrSensor = reading;
-    gyrSensor.time = serverTime;
+    ParseInertialSensor(predicate, "rt", "gyrSensor", serverTime, gyrSensor, &preGyrSensor);
 }
 
 void ParseMessage::ParseACC(const oxygen::Predicate& predicate)
 {
-    std::string sensorName;
-    if (!predicate.GetValue(predicate.begin(), "n", sensorName))
-        return;
-    ACCSensor reading = accSensor;
-    const ReadingResult result = ReadReading(predicate, "a", reading);
-    if (result == ReadingResult::Missing) {
-        std::cerr << "Cannot Get a Part !!!" << std::endl;
-        return;
-    }
-    if (result == ReadingResult::Partial) {
-        std::cerr << "**Get accSensor ERROR!**" << std::endl;
-        return;
-    }
-    accSensor = reading;
-    accSensor.time = serverTime;
+    ParseInertialSensor<ACCSensor>(predicate, "a", "accSensor", serverTime, accSensor, nullptr);
 }
 
 void ParseMessage::ParseHingeJointInfo(const oxygen::Predicate& predicate)
 {
-    std::string jointName;
-    if (!predicate.GetValue(predicate.begin(), "n", jointName))
-        return;
-    const auto joint = jointIDMap.find(jointName);
-    if (joint == jointIDMap.end())
+    JointID joint = JID_HEAD_1;
+    if (!NamedJoint(predicate, jointIDMap, joint))
         return;
     float angle = 0;
     if (predicate.GetValue(predicate.begin(), "ax", angle))
-        currentJointMap[joint->second].angle = angle;
+        currentJointMap[joint].angle = angle;
 }
 
 void ParseMessage::ParseFRP(const oxygen::Predicate& predicate)
@@ -389,11 +397,8 @@ void ParseMessage::KeepHeardMessage(const HearingSense& heard)
 
 void ParseMessage::ParseUniversalJointInfo(const oxygen::Predicate& predicate)
 {
-    std::string jointName;
-    if (!predicate.GetValue(predicate.begin(), "n", jointName))
-        return;
-    const auto joint = jointIDMap.find(jointName);
-    if (joint == jointIDMap.end())
+    JointID joint = JID_HEAD_1;
+    if (!NamedJoint(predicate, jointIDMap, joint))
         return;
     UniversalJointSense sense;
     if (!predicate.GetValue(predicate.begin(), "ax1", sense.angle1)) {
@@ -404,7 +409,7 @@ void ParseMessage::ParseUniversalJointInfo(const oxygen::Predicate& predicate)
         std::cerr << "(RerorodirBehavior) could not parse universal joint angle2!" << std::endl;
         return;
     }
-    universalJointMap[joint->second] = sense;
+    universalJointMap[joint] = sense;
 }
 
 void ParseMessage::ParseTCH(const oxygen::Predicate& predicate)

@@ -2,6 +2,7 @@
 #include "WorldModel.h"
 
 #include "ParseMessage.h"
+#include "SlopedLine.h"
 
 #include <cmath>
 
@@ -10,19 +11,17 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
     const Vector3 goal = GetMyMiddleGoalCoordinate();
     const Vector3 ball = GetBallCoordinate();
     // A ball on the goal's x gives no line with a slope: no teammate is on it.
-    if (goal.x() == ball.x())
+    const SlopedLine goalToBall(ball, goal);
+    if (goalToBall.vertical)
         return false;
     const float goalX = static_cast<float>(goal.x());
     const float ballX = static_cast<float>(ball.x());
-    const float slope = static_cast<float>((goal.y() - ball.y()) / (goal.x() - ball.x()));
-    const float offset = static_cast<float>(ball.y() - ball.x() * slope);
-    for (int unum = 1; unum <= 11; ++unum) {
-        if (!TeammateSlotIsFresh(unum, 2.0f))
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
+        if (!TeammateSlotIsFresh(unum, playerMemoryMaxAge))
             continue;
         const Vector3& t = myTeammate[unum].pos;
         const float teammateX = static_cast<float>(t.x());
-        if (goalX <= teammateX && teammateX <= ballX
-            && std::fabs(t.y() - t.x() * slope - offset) / std::sqrt(slope * slope + 1.0f) <= 0.5)
+        if (goalX <= teammateX && teammateX <= ballX && goalToBall.UnroundedDistanceTo(t) <= 0.5)
             return true;
     }
     return false;
@@ -30,8 +29,8 @@ bool WorldModel::ThereIsTeammateOnTheLineOfGoalToBall() const
 
 bool WorldModel::ThereIsTeammateNearTo(Vector3 pos, float r) const
 {
-    for (int unum = 1; unum <= 11; ++unum)
-        if (TeammateSlotIsFresh(unum, 2.0f) && myTeammate[unum].pos.getDistanceTo(pos) <= r)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
+        if (TeammateSlotIsFresh(unum, playerMemoryMaxAge) && myTeammate[unum].pos.getDistanceTo(pos) <= r)
             return true;
     return false;
 }
@@ -44,7 +43,7 @@ bool WorldModel::ThereIsTeammateBesideMe(Side side) const
         if (!IsMe(teammate) && sign * teammate.head.theta > 50 && teammate.rfoot.distance < 1.5f)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && sign * report->angle > 50 && sign * report->angle < 120)
             return true;
@@ -59,7 +58,8 @@ bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 {
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
-        if (!IsMe(teammate) && teammate.head.distance < GetMyDistanceToBall() && std::fabs(teammate.head.theta) < 20)
+        if (!IsMe(teammate) && teammate.head.distance < GetMyDistanceToBall()
+            && std::fabs(teammate.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -68,7 +68,7 @@ bool WorldModel::ThereIsTeammateBetweenMeAndBall() const
 bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 {
     const Vector3 ball = GetBallCoordinate();
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (!TeammateSlotIsFresh(unum, 1.5f))
             continue;
         const Vector3& t = myTeammate[unum].pos;
@@ -80,7 +80,7 @@ bool WorldModel::ThereIsTeammateBehindAndCloseToBall() const
 
 bool WorldModel::ThereIsTeammateBehindAndNearToMe() const
 {
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const PlayerSayInfo* report = FreshReportOf(unum);
         if (report && report->distToBall < 2.0f && std::fabs(report->angle) > 120 && std::fabs(report->angle) < 180)
             return true;
@@ -97,7 +97,7 @@ bool WorldModel::IsOppBlockingMyBall() const
             continue;
         const float opponentToBall = DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle);
         if (opponentToBall > 0.3f && opponentToBall < 0.8f && feet.distance > GetMyDistanceToBall()
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;

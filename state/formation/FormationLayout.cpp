@@ -11,6 +11,46 @@ namespace {
 // toward the goal, and the defenders keep their fixed points.
 const double kDegenerateGoalLineDistance = 1e-3;
 
+// The node layouts of a formation type, in the rectangular and the triangular
+// variant. A type without a row takes the normal layouts; near the own end
+// line the triangular variant has no layout of its own.
+struct TypeLayouts
+{
+    FormationType type;
+    void (Formation::*rectangular)(Vector3& centre);
+    void (Formation::*triangular)(Vector3& centre);
+};
+
+const TypeLayouts kNormalLayouts
+    = {FT_NORMAL, &Formation::UpdateNormalFormationNodePos, &Formation::UpdateNormalTriFormationNodePos};
+
+const TypeLayouts kTypeLayouts[] = {
+    {FT_LEFT_FIELD_EDGE, &Formation::UpdateLeftFieldEdgeFormationNodePos,
+     &Formation::UpdateLeftFieldEdgeTriFormationNodePos},
+    {FT_RIGHT_FIELD_EDGE, &Formation::UpdateRightFieldEdgeFormationNodePos,
+     &Formation::UpdateRightFieldEdgeTriFormationNodePos},
+    {FT_GOAL_KICK_OPP, &Formation::UpdateGoalKickOppFormationNodePos, &Formation::UpdateGoalKickOppTriFormationNodePos},
+    {FT_GOAL_KICK_OUR, &Formation::UpdateGoalKickOurFormationNodePos, &Formation::UpdateGoalKickOurTriFormationNodePos},
+    {FT_CORNER_KICK_UP_OPP, &Formation::UpdateCornerKickUpOppFormationNodePos,
+     &Formation::UpdateCornerKickUpOppTriFormationNodePos},
+    {FT_CORNER_KICK_DOWN_OPP, &Formation::UpdateCornerKickDownOppFormationNodePos,
+     &Formation::UpdateCornerKickDownOppTriFormationNodePos},
+    {FT_CORNER_KICK_UP_OUR, &Formation::UpdateCornerKickUpOurFormationNodePos,
+     &Formation::UpdateCornerKickUpOurTriFormationNodePos},
+    {FT_CORNER_KICK_DOWN_OUR, &Formation::UpdateCornerKickDownOurFormationNodePos,
+     &Formation::UpdateCornerKickDownOurTriFormationNodePos},
+    {FT_NEAR_OUR_ENDLINE, &Formation::UpdateNearOurEndlineFormationNodePos,
+     &Formation::UpdateNormalTriFormationNodePos},
+};
+
+const TypeLayouts& LayoutsOf(FormationType type)
+{
+    for (const TypeLayouts& row : kTypeLayouts)
+        if (row.type == type)
+            return row;
+    return kNormalLayouts;
+}
+
 } // namespace
 
 void Formation::UpdateFormationType()
@@ -72,18 +112,7 @@ void Formation::UpdateRectFormationNodePos()
 {
     const Vector3 ball = world->GetBallCoordinate();
     Vector3 centre(ball.x() - xIncrement, ball.y() - yIncrement, ball.z());
-    switch (formationType) {
-    case FT_LEFT_FIELD_EDGE: UpdateLeftFieldEdgeFormationNodePos(centre); break;
-    case FT_RIGHT_FIELD_EDGE: UpdateRightFieldEdgeFormationNodePos(centre); break;
-    case FT_GOAL_KICK_OPP: UpdateGoalKickOppFormationNodePos(centre); break;
-    case FT_GOAL_KICK_OUR: UpdateGoalKickOurFormationNodePos(centre); break;
-    case FT_CORNER_KICK_UP_OPP: UpdateCornerKickUpOppFormationNodePos(centre); break;
-    case FT_CORNER_KICK_DOWN_OPP: UpdateCornerKickDownOppFormationNodePos(centre); break;
-    case FT_CORNER_KICK_UP_OUR: UpdateCornerKickUpOurFormationNodePos(centre); break;
-    case FT_CORNER_KICK_DOWN_OUR: UpdateCornerKickDownOurFormationNodePos(centre); break;
-    case FT_NEAR_OUR_ENDLINE: UpdateNearOurEndlineFormationNodePos(centre); break;
-    default: UpdateNormalFormationNodePos(centre); break;
-    }
+    (this->*LayoutsOf(formationType).rectangular)(centre);
 }
 
 void Formation::SetNode(Role role, double x, double y) { formationMap[role].pos = Vector3(x, y, 0); }
@@ -251,17 +280,7 @@ void Formation::UpdateTriFormationNodePos()
 {
     const Vector3 ball = world->GetBallCoordinate();
     Vector3 centre(ball.x() - triXIncrement, ball.y() - triYIncrement, ball.z());
-    switch (triFormationType) {
-    case FT_LEFT_FIELD_EDGE: UpdateLeftFieldEdgeTriFormationNodePos(centre); break;
-    case FT_RIGHT_FIELD_EDGE: UpdateRightFieldEdgeTriFormationNodePos(centre); break;
-    case FT_GOAL_KICK_OPP: UpdateGoalKickOppTriFormationNodePos(centre); break;
-    case FT_GOAL_KICK_OUR: UpdateGoalKickOurTriFormationNodePos(centre); break;
-    case FT_CORNER_KICK_UP_OPP: UpdateCornerKickUpOppTriFormationNodePos(centre); break;
-    case FT_CORNER_KICK_DOWN_OPP: UpdateCornerKickDownOppTriFormationNodePos(centre); break;
-    case FT_CORNER_KICK_UP_OUR: UpdateCornerKickUpOurTriFormationNodePos(centre); break;
-    case FT_CORNER_KICK_DOWN_OUR: UpdateCornerKickDownOurTriFormationNodePos(centre); break;
-    default: UpdateNormalTriFormationNodePos(centre); break;
-    }
+    (this->*LayoutsOf(triFormationType).triangular)(centre);
 }
 
 // The triangular layouts are placeholders of a variant that was never laid

@@ -55,7 +55,7 @@ float WorldModel::DistanceOfBallToMyGoal() const
 void WorldModel::GetMyTeammateVector(std::vector<Player>& v) const
 {
     v.clear();
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         if (myTeammate[unum].unum != 0 && myTeammate[unum].unum != myNumber)
             v.push_back(myTeammate[unum]);
 }
@@ -63,7 +63,7 @@ void WorldModel::GetMyTeammateVector(std::vector<Player>& v) const
 void WorldModel::GeyMyOpponentPlayerVector(std::vector<Player>& v) const
 {
     v.clear();
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         if (myOpponent[unum].unum != 0)
             v.push_back(myOpponent[unum]);
 }

@@ -15,7 +15,7 @@ WorldModel::~WorldModel() = default;
 void WorldModel::SetupVisionObjectToPlayerMap()
 {
     visionObjectToPlayerMap.clear();
-    for (int n = 1; n <= 11; ++n) {
+    for (int n = 1; n <= kMaxUniformNumber; ++n) {
         visionObjectToPlayerMap["tmmt_" + std::to_string(n)] = static_cast<VisionObject>(VO_TEAMMATE_1 + n - 1);
         visionObjectToPlayerMap["oppo_" + std::to_string(n)] = static_cast<VisionObject>(VO_OPPONENT_1 + n - 1);
     }
@@ -48,7 +48,7 @@ void WorldModel::OutputData()
     std::cout << "my distance to ball:" << GetMyDistanceToBall() << std::endl;
     std::cout << "me team score:" << myTeamScore << std::endl;
     std::cout << "opponent team score:" << opponentTeamScore << std::endl;
-    for (int n = 1; n <= 11; ++n) {
+    for (int n = 1; n <= kMaxUniformNumber; ++n) {
         const auto entry = flagGlobalCoordinate.find(static_cast<VisionObject>(VO_BALL + n));
         const Vector3 position = entry == flagGlobalCoordinate.end() ? Vector3(0, 0, 0) : entry->second;
         std::cout << "tmmt_" << n << ": " << position << std::endl;

@@ -1,12 +1,9 @@
 #include "MessageProcessing.h"
+#include "Constants.h"
 
 #include <cmath>
 #include <cstdio>
 #include <sstream>
-
-namespace {
-const double kPi = 3.141592;
-}
 
 std::string MessageProcessing::HingeJointCommand(const char* effectorName, float radians)
 {

@@ -2,6 +2,7 @@
 #define TARNWICK_WORLDMODEL_H
 
 #include "ACCSensor.h"
+#include "Constants.h"
 #include "FRPerceptor.h"
 #include "GYRSensor.h"
 #include "JointID.h"
@@ -35,22 +36,26 @@
 // own frame, where the own goal lies at negative x for either side.
 class WorldModel
 {
+    // Which side a pass or a teammate search looks to.
+    enum class Side
+    {
+        Right,
+        Left
+    };
+
 public:
+    // Construction and the diagnostic dump (WorldModel.cpp)
     WorldModel();
     ~WorldModel();
     // One instance, the global wm; a copy would be a second belief.
     WorldModel(const WorldModel&) = delete;
     WorldModel& operator=(const WorldModel&) = delete;
-
-    // Construction helpers
     void SetupVisionObjectToPlayerMap();
     void InitTimeStampMap();
     void InitWorldObject();
-
-    // Diagnostic dump to standard output
     void OutputData();
 
-    // Field constants
+    // Field constants (defined here)
     float GetFieldLength() const { return fieldLength; }
     float GetFieldWidth() const { return fieldWidth; }
     float GetFieldHeight() const { return fieldHeight; }
@@ -69,12 +74,10 @@ public:
     Vector3 GetMyMiddleGoalCoordinate() const { return myMiddleGoalCoordinate; }
     Vector3 GetOpponentMiddleGoalCoordinate() const { return opponentMiddleGoalCoordinate; }
 
-    // Per-cycle update
+    // Per-cycle update: environment, play mode, clocks and the vanguard (WorldModelUpdate.cpp)
     void UpdateWorldModel();
     void UpdateEnvironmentInformation();
     void UpdateWorldState();
-
-    // Environment steps
     void UpdateSoccerFlagCoordinate();
     void UpdateMiddleGoalCoordinate();
     void UpdateTeamIndex();
@@ -82,8 +85,6 @@ public:
     void UpdateMyTeamName();
     void UpdateMyNumber();
     void UpdateMyBeamCoordinate();
-
-    // Play mode, clocks and the vanguard
     void UpdateGameMode();
     void UpdateGameTime();
     void UpdateServerTime();
@@ -91,7 +92,7 @@ public:
     bool HaveGotUniformNumber() const;
     bool HaveGotTeamSide() const;
 
-    // Sense records and landmark classes
+    // Sense records and landmark classes (WorldModelSense.cpp)
     void RecordSenseMsg();
     void RecordFlagSenseMsg();
     void RecordTeammateSenseMsg();
@@ -105,7 +106,7 @@ public:
     static bool IsRightGoalFlag(VisionObject o);
     static bool IsLeftFieldFlag(VisionObject o);
 
-    // Self-localisation
+    // Self-localisation (WorldModelLocalisation.cpp)
     void Localization();
     // The four triangle solvers: place the agent from its distances d1, d2 to
     // two points p1, p2 of one goal line (left, right) or touch line (top,
@@ -152,7 +153,7 @@ private:
     bool StoreSolvedPosition(float x, float y);
 
 public:
-    // State getters, beam flags and time stamps
+    // State getters, beam flags and time stamps (WorldModelGetters.cpp; one-line getters here)
     int GetMyNumber() const { return myNumber; }
     int GetVanguardNumber() const { return vanguardNumber; }
     TPlayMode GetCurrentGameMode() const { return currentGameMode; }
@@ -183,7 +184,7 @@ public:
     void SetBeamAction(bool b) { beamAction = b; }
     bool IsBeaming() const { return beamAction; }
 
-    // Heading and inclination
+    // Heading, inclination and the mean angle to the ball (WorldModelHeading.cpp)
     void UpdateGlobalRotation();
     static Eigen::Transform<double, 3, Eigen::Affine> MakeRotation(const Eigen::Matrix<double, 3, 1>& v);
     void UpdateMyBodyToXAxisAngle();
@@ -194,12 +195,13 @@ public:
     // the gyroscope, pulled a little toward the accelerometer's unit vector acc.
     Vector3 GetAccByCombineGYR(Vector3 acc);
     void UpdateMyAngleToBallMean();
+    float GetMyAngleToBallMean() const { return myAngleToBallMean; }
 
 private:
     void UpdateTorsoAngles();
 
 public:
-    // Coordinate conversions
+    // Coordinate conversions (WorldModelConversions.cpp)
     void ConvertVisionInformation();
     Vector3 ConvertPolarCoordinatesIntoDecareCoordinates(const VisionSense& s) const;
     VisionSense ConvertDecareIntoPolarPos(const Vector3& v) const;
@@ -214,7 +216,7 @@ public:
     double CalculateZPos(const Vector3& pos) const;
     float GetTurnToPosAngle(const Vector3& pos) const;
 
-    // Inertial and foot-force averages
+    // Posture, falls and the inertial and foot-force averages (WorldModelPosture.cpp)
     void UpdateLastCyclesAverageGYR();
     void UpdateLastCyclesAverageFRP();
     Vector3 getAverageOfLastCyclesGYR() const { return averageGYR; }
@@ -224,20 +226,6 @@ public:
     Vector3 getAverageOfLastCyclesFRP_Rc() const { return averageFRP_Rc; }
     void EstimateWhetherFallDown();
     void EstimateFallDirection();
-
-private:
-    int gyrRingWriteCount = 0; // slot of lastCyclesGYR written next
-    int frpRingWriteCount = 0; // slot of both foot rings written next
-
-public:
-    // Distance and bearing of the ball and the landmarks in view
-    float GetMyDistanceToFlag(VisionObject o) const;
-    float GetMyAngleToFlag(VisionObject o) const;
-    float GetMyDistanceToBall() const { return myDistanceToBall; }
-    float GetMyAngleToBall() const;
-    float GetMyAngleToBallMean() const { return myAngleToBallMean; }
-
-    // Posture and fall detection
     float GetMyBodyPitchAngle() const { return myBodyToGroundAngle; }
     float GetMyBodyPrePitchAngle() const { return myBodyPreToGroundAngle; }
     float GetMyBodyRollAngle() const { return myBodyRollAngle; }
@@ -273,7 +261,7 @@ private:
     void RecordAccelerationSample();
 
 public:
-    // Visibility and facing
+    // Visibility, facing, ball freshness and the ball-behind history (WorldModelVisibility.cpp)
     bool CanSeeTheOppGoal() const;
     bool CanSeeAllTheOppGoal() const;
     bool CanSeeTheOppGoal_1() const;
@@ -299,21 +287,36 @@ public:
     bool HaveLandOnTheGround() const;
     bool WhetherFaceToOpponentField() const;
     bool WhetherFaceToOpponentGoal() const;
+    bool IsBallPosStillValid() const;
+    bool IsBallXPosLessThanMine() const;
+    void UpdateBallXPosLessThanMineArray();
 
-    // Ball model
+private:
+    // Landmarks named as the left team sees them; for the right team the
+    // landmark of the same number at the other end is meant.
+    VisionObject ForMySide(VisionObject leftTeamName) const;
+    // Whether o (a flag, a goal post or the ball) is in the current vision frame.
+    bool InView(VisionObject o) const;
+    // False while the side is unknown, like every side-dependent view test.
+    bool AnyInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    bool AllInView(std::initializer_list<VisionObject> leftTeamNames) const;
+    // Some pair in view with one landmark left and one right of the view direction.
+    bool FacingBetweenAnyPair(std::initializer_list<std::pair<VisionObject, VisionObject>> leftTeamPairs) const;
+
+public:
+    // Ball model (WorldModelBall.cpp)
     void UpdateBallCoordinate();
     void UpdateBallCoordinateByHeardMsg();
     void UpdateBallVelocityArray();
     void UpdateMyDistanceToBall();
     bool DetectShoot() const;
 
-    // Ball freshness and the ball-behind history
-    bool IsBallPosStillValid() const;
-    bool IsBallXPosLessThanMine() const;
-    void UpdateBallXPosLessThanMineArray();
+private:
+    void RestartBallHistory();
 
-    // Player memories and world objects
-    static constexpr int maxUniformNumber = 11;
+public:
+    // Player memories, scores and world objects (WorldModelPlayers.cpp)
+    static constexpr int maxUniformNumber = kMaxUniformNumber;
     // A teammate's report counts while it is younger than this (seconds).
     static constexpr double teammateReportMaxAge = 1.5;
     static VisionObject TeammateObject(int unum) { return static_cast<VisionObject>(VO_TEAMMATE_1 + unum - 1); }
@@ -330,8 +333,19 @@ public:
     void ClearPlayerInformation();
     // Seen field lines keep no field position in the model; this changes nothing.
     void UpdateFieldLine();
+    int GetMyTeamScore() const { return myTeamScore; }
+    int GetOpponentTeamScore() const { return opponentTeamScore; }
 
-    // Field regions and player lists
+private:
+    // Field position of a camera sighting: the head yaw is added to its
+    // horizontal angle (so the sighting is left in the torso frame), then it is
+    // turned by the global rotation and placed at the own position, z = 0.
+    Vector3 FieldPositionOfSighting(VisionSense& sighting) const;
+    void StampPlayerSlot(Player& slot, VisionObject object, float time);
+    void CopyPlayerToWorldObject(const Player& slot, VisionObject object, bool inView);
+
+public:
+    // Field regions and player lists (WorldModelRegions.cpp)
     bool IsMyselfInMyOwnPenaltyArea() const;
     bool InMyPenaltyArea(const Vector3& pos) const;
     bool IsInMyOwnPenaltyArea(const Vector3& pos) const;
@@ -344,7 +358,7 @@ public:
     void GetMyTeammateVector(std::vector<Player>& v) const;
     void GeyMyOpponentPlayerVector(std::vector<Player>& v) const;
 
-    // Heard messages and text codec
+    // Heard messages and text codec (WorldModelHearing.cpp)
     void UpdateMyHeardMessage();
     void UpdateMyTeamRoles();
     void UpdateMsgFromTeammate(PlayerSayInfo& info);
@@ -369,32 +383,11 @@ public:
     int ConvertStrToInt(std::string s) const;
     float ConvertStrToFloat(std::string s) const;
 
-private:
-    // Field position of a camera sighting: the head yaw is added to its
-    // horizontal angle (so the sighting is left in the torso frame), then it is
-    // turned by the global rotation and placed at the own position, z = 0.
-    Vector3 FieldPositionOfSighting(VisionSense& sighting) const;
-    void RestartBallHistory();
-    void StampPlayerSlot(Player& slot, VisionObject object, float time);
-    void CopyPlayerToWorldObject(const Player& slot, VisionObject object, bool inView);
-    // The last vision report placed the ball from the agent's own sighting.
-    bool ballTrackedByVision = false;
-
-public:
-    // Ring sizes
-    static constexpr int gyrRingSize = 30;
-    static constexpr int frpRingSize = 30;
-    static constexpr int accRingSize = 200;
-    static constexpr int ballVelocitySlots = 100;
-    static constexpr int distanceToPosRingSize = 50;
-    static constexpr int ballXHistorySize = 50;
-    static constexpr int angleToBallRingSize = 30;
-    static constexpr int playerSlots = 12;      // indexed by uniform number, slot 0 unused
-    static constexpr int worldObjectCount = 31; // one per VisionObject
-    static constexpr int timeStampKeys = 32;    // VisionObject values and one more
-
-    // Situation, attack and obstacle queries
-    // Landmarks and teammates in the current vision frame (0 when not in view)
+    // Distances and bearings of landmarks, ball and teammates, 0 when not in view (WorldModelDistances.cpp)
+    float GetMyDistanceToFlag(VisionObject o) const;
+    float GetMyAngleToFlag(VisionObject o) const;
+    float GetMyDistanceToBall() const { return myDistanceToBall; }
+    float GetMyAngleToBall() const;
     float GetMyMomerizedAngleToBall() const;
     float GetMyDistanceToTeammate(int unum) const;
     float GetMyAngleToTeammate(int unum) const;
@@ -420,10 +413,12 @@ public:
     VisionObject GetGoalieDefendingFlag() const;
     float GetGoalieTurnbodyAngleForFindingOppGoal() const;
     float GetDisBetweenFlags(VisionObject a, VisionObject b) const;
-    int GetMyTeamScore() const { return myTeamScore; }
-    int GetOpponentTeamScore() const { return opponentTeamScore; }
 
-    // Opponents and teammates around the ball
+private:
+    int CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const;
+
+public:
+    // Opponents and teammates around the ball (WorldModelSituation.cpp)
     bool IsThereAnyOpponentMeansToMoveBallToOurGoal() const;
     bool IsThereAnyOpponentCloseToBall(float r) const;
     bool IsThereAnyOpponentCloseToBallSaidByTeammate() const;
@@ -445,7 +440,11 @@ public:
     bool DoesVanguardCanHandleBall() const;
     bool EvaluateIfICanBeVanguard() const;
 
-    // Teammate and opponent positions
+private:
+    int GetNumOfOpponentBesideMe(Side side) const;
+
+public:
+    // Teammate and opponent positions (WorldModelTeammates.cpp)
     bool ThereIsTeammateOnTheLineOfGoalToBall() const;
     bool ThereIsTeammateNearTo(Vector3 pos, float r) const;
     bool ThereIsTeammateOnTheRightOfMe() const;
@@ -458,7 +457,11 @@ public:
     bool IsOppTeamKick() const;
     static bool IsFlag(VisionObject o);
 
-    // Attack, shot and pass evaluation
+private:
+    bool ThereIsTeammateBesideMe(Side side) const;
+
+public:
+    // Attack, shot and pass evaluation (WorldModelAttack.cpp)
     float GetMyAngleToXCoordinate();
     bool CanAttackOppGoalByAttackZone() const;
     bool CanAttackOppGoal() const;
@@ -468,26 +471,48 @@ public:
     bool CanPassBallToRight() const;
     bool CanPassBallToLeft() const;
 
-    // Obstacle avoidance and line geometry
+private:
+    bool CanPassBallToSide(Side side) const;
+    // Each takes the answer so far and returns it, opened or closed by its test.
+    bool AttackOpenByPostBlocks(bool result) const;
+    bool AttackOpenByBothPosts(bool result) const;
+    bool AttackOpenByOnePost(bool result) const;
+    bool AttackOpenByRememberedPosts(bool result) const;
+
+public:
+    // Obstacle avoidance and line geometry (WorldModelObstacles.cpp)
     bool GetPosForAvoidObstacleWhileHeadingTo(Vector3& target, Vector3& obstacle) const;
     Vector3 GetAvoidObstaclePos(const Vector3& target, const Vector3& obstacle) const;
     Vector3 GetSkewPointAccordingTo(Vector3 p1, Vector3 p2, float d, int side) const;
     Vector3 GetSymmetricPoint(Vector3 a, Vector3 b, Vector3 p) const;
     bool TheBallIsOnTheLineSegment(Vector3 a, Vector3 b) const;
 
-    // Side-step advisers: 0 step left, 1 step right, 4 no step
+    // Side-step advisers: 0 step left, 1 step right, 4 no step (WorldModelAdvisers.cpp)
     int GetAdjustToFrontOfGoalDirection() const;
     int GetAdjustToGoalDirection() const;
     int GetAdjustToRightAheadOfGoalDirection() const;
     int GetMoveDirectionForAttack() const;
 
+    // Ring sizes and slot counts
+    static constexpr int gyrRingSize = 30;
+    static constexpr int frpRingSize = 30;
+    static constexpr int accRingSize = 200;
+    static constexpr int ballVelocitySlots = 100;
+    static constexpr int distanceToPosRingSize = 50;
+    static constexpr int ballXHistorySize = 50;
+    static constexpr int angleToBallRingSize = 30;
+    static constexpr int playerSlots = kMaxUniformNumber + 1; // indexed by uniform number, slot 0 unused
+    static constexpr int worldObjectCount = kVisionObjectCount;
+    static constexpr int timeStampKeys = kVisionObjectCount + 1; // and kNoVisionObject
+
 private:
-    // Which side a pass or a teammate search looks to.
-    enum class Side
-    {
-        Right,
-        Left
-    };
+    // Helpers the queries share (WorldModelSightings.cpp; the side tests here)
+    // A player seen within this many degrees of the view direction stands right ahead.
+    static constexpr float rightAheadDegrees = 20;
+    // Teammate slots and remembered sightings older than this (s) are not used.
+    static constexpr float playerMemoryMaxAge = 2.0f;
+    bool IsLeftTeam() const { return myTeamIndex == TI_LEFT; }
+    bool IsSideKnown() const { return myTeamIndex == TI_LEFT || myTeamIndex == TI_RIGHT; }
     // The first landmark for the left team, the second for any other index.
     VisionObject ForMySide(VisionObject whenLeft, VisionObject otherwise) const;
     float HeadYaw() const;
@@ -514,33 +539,14 @@ private:
     bool OpponentSlotIsFresh(const Player& slot) const;
     // The report of teammate unum (not mine) younger than 0.2 s of game time.
     const PlayerSayInfo* FreshReportOf(int unum) const;
-    bool ThereIsTeammateBesideMe(Side side) const;
-    int GetNumOfOpponentBesideMe(Side side) const;
-    bool CanPassBallToSide(Side side) const;
-    // Each takes the answer so far and returns it, opened or closed by its test.
-    bool AttackOpenByPostBlocks(bool result) const;
-    bool AttackOpenByBothPosts(bool result) const;
-    bool AttackOpenByOnePost(bool result) const;
-    bool AttackOpenByRememberedPosts(bool result) const;
-    int CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const;
 
-private:
     // Lets the unit tests set up states that no recorded message reaches.
     friend class WorldModelTestAccess;
 
-    bool IsLeftTeam() const { return myTeamIndex == TI_LEFT; }
-    bool IsSideKnown() const { return myTeamIndex == TI_LEFT || myTeamIndex == TI_RIGHT; }
-    // Landmarks named as the left team sees them; for the right team the
-    // landmark of the same number at the other end is meant.
-    VisionObject ForMySide(VisionObject leftTeamName) const;
-    // Whether o (a flag, a goal post or the ball) is in the current vision frame.
-    bool InView(VisionObject o) const;
-    // False while the side is unknown, like every side-dependent view test.
-    bool AnyInView(std::initializer_list<VisionObject> leftTeamNames) const;
-    bool AllInView(std::initializer_list<VisionObject> leftTeamNames) const;
-    // Some pair in view with one landmark left and one right of the view direction.
-    bool FacingBetweenAnyPair(std::initializer_list<std::pair<VisionObject, VisionObject>> leftTeamPairs) const;
-
+    int gyrRingWriteCount = 0; // slot of lastCyclesGYR written next
+    int frpRingWriteCount = 0; // slot of both foot rings written next
+    // The last vision report placed the ball from the agent's own sighting.
+    bool ballTrackedByVision = false;
     GYRSensor lastCyclesGYR[gyrRingSize];
     Vector3 averageGYR;
     FRPerceptor lastCyclesFRP_L[frpRingSize];
@@ -632,8 +638,8 @@ private:
     std::map<VisionObject, PlayerVisionInfo> rememberedTeammateMap;
     std::map<VisionObject, PlayerVisionInfo> rememberedOpponentMap;
     std::map<VisionObject, float> timeStampMap;
-    VisionObject localizationFlag1 = static_cast<VisionObject>(31); // 31: none
-    VisionObject localizationFlag2 = static_cast<VisionObject>(31);
+    VisionObject localizationFlag1 = kNoVisionObject;
+    VisionObject localizationFlag2 = kNoVisionObject;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     float dt = 0.02f;
     float loczlizationDT = 0;

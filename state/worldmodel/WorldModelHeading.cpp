@@ -121,8 +121,8 @@ Vector3 WorldModel::GetAccByCombineGYR(Vector3 acc)
         const double rateY = (gyr.y + preGyr.y) / 2;
         const double rateX = (gyr.x + preGyr.x) / 2;
         // The tilt in the x-z and y-z planes, turned by this cycle's rates.
-        const double angleXZ = std::atan2(previous.x(), previous.z()) + Deg2Rad(rateY * 0.02);
-        const double angleYZ = std::atan2(previous.y(), previous.z()) + Deg2Rad(rateX * 0.02);
+        const double angleXZ = std::atan2(previous.x(), previous.z()) + Deg2Rad(rateY * kCycleSeconds);
+        const double angleYZ = std::atan2(previous.y(), previous.z()) + Deg2Rad(rateX * kCycleSeconds);
         const double gx = std::copysign(GravityComponent(std::tan(angleXZ), std::cos(angleYZ)), std::sin(angleXZ));
         const double gy = std::copysign(GravityComponent(std::tan(angleYZ), std::cos(angleXZ)), std::sin(angleYZ));
         const double gz = sign(previous.z()) * std::sqrt(std::max(0.0, 1 - gx * gx - gy * gy));

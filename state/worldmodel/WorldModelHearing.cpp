@@ -4,6 +4,7 @@
 #include "Agent.h"
 #include "ParseMessage.h"
 #include "Say.h"
+#include "SayCheckCharacter.h"
 
 #include <cctype>
 #include <cmath>
@@ -74,27 +75,6 @@ bool AnyFreshReportOfRole(const Reports& reports, int myNumber, float now, Role 
     return false;
 }
 
-// A check byte that can stand inside a say text: blanks, control bytes and the
-// characters that delimit or quote S-expressions become '!', bytes above '~'
-// become '~'.
-unsigned char SayableCheckCharacter(unsigned char c)
-{
-    switch (c) {
-    case '(':
-    case ')':
-    case '\'':
-    case '"':
-    case ';':
-    case '\\': return '!';
-    default: break;
-    }
-    if (c <= ' ')
-        return '!';
-    if (c > '~')
-        return '~';
-    return c;
-}
-
 // A report starts with a marker character and the sender's uniform number in
 // one or two digits; next becomes the position after the number.
 bool ReadSenderNumber(const std::string& msg, int& unum, int& next)
@@ -112,17 +92,9 @@ bool ReadSenderNumber(const std::string& msg, int& unum, int& next)
     return true;
 }
 
-unsigned char XorOf(const std::string& text)
-{
-    unsigned char check = 0;
-    for (char c : text)
-        check ^= static_cast<unsigned char>(c);
-    return check;
-}
-
 std::string WithCheckCharacter(const std::string& text)
 {
-    return text + static_cast<char>(SayableCheckCharacter(XorOf(text)));
+    return text + static_cast<char>(SayableCheckCharacter(XorOfText(text)));
 }
 } // namespace
 
@@ -348,7 +320,7 @@ std::string WorldModel::EraseDecimalPoint(float v, int n) const
     return sign + integerPart + fraction;
 }
 
-unsigned char WorldModel::XOR(std::string s) const { return XorOf(s); }
+unsigned char WorldModel::XOR(std::string s) const { return XorOfText(s); }
 
 bool WorldModel::XORCheck(std::string s) const
 {

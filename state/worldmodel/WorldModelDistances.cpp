@@ -1,7 +1,9 @@
-// Distances and bearings beyond the plain lookups: teammates in view, the
-// side-dependent landmarks, running means, penalty-area counts, the goalie's
-// and the vanguard's distance to the ball.
+// Distances and bearings: of the landmarks and the ball in view, of teammates
+// in view, of the side-dependent landmarks; running means, penalty-area
+// counts, the goalie's and the vanguard's distance to the ball.
 #include "WorldModel.h"
+
+#include "ParseMessage.h"
 
 #include <algorithm>
 #include <iterator>
@@ -62,7 +64,7 @@ float WorldModel::GetMyMeanDistanceToPos(Vector3& pos)
 int WorldModel::CountTeammatesInPenaltyArea(const VisionObject posts[2], float reach, float maxAge, bool useSlots) const
 {
     int count = 0;
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const VisionObject object = TeammateObject(unum);
         if (unum == GetMyNumber() || GetDT(object) > maxAge)
             continue;
@@ -161,4 +163,20 @@ float WorldModel::GetDisBetweenFlags(VisionObject a, VisionObject b) const
     if (!CanSeeTheFlag(a) || !CanSeeTheFlag(b))
         return fieldLength;
     return static_cast<float>(LocalPositionInFrame(a).getDistanceTo(LocalPositionInFrame(b)));
+}
+
+float WorldModel::GetMyDistanceToFlag(VisionObject o) const { return GetObjectPolarCoordinate(o).distance; }
+
+// Relative to the head, without its yaw.
+float WorldModel::GetMyAngleToFlag(VisionObject o) const { return GetObjectPolarCoordinate(o).theta; }
+
+// Relative to the body: the ball in view, else the remembered ball while it is
+// fresh, else straight ahead.
+float WorldModel::GetMyAngleToBall() const
+{
+    if (InView(VO_BALL))
+        return GetObjectPolarCoordinate(VO_BALL).theta + GetCurrentJointAngle(JID_HEAD_1);
+    if (GetDT(VO_BALL) < 1.0f)
+        return GetTurnToPosAngle(ballCoordinate);
+    return 0;
 }

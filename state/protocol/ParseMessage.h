@@ -8,6 +8,7 @@
 #include <boost/shared_ptr.hpp>
 
 #include "ACCSensor.h"
+#include "Constants.h"
 #include "FRPerceptor.h"
 #include "FootID.h"
 #include "FootTouchSensor.h"
@@ -110,7 +111,6 @@ public:
     bool gotUniformNumber;
     bool gotTeamSide;
 
-    static const int kMaxUniformNumber = 11;
     static const char* const bodyPartNames[5];
 
 private:

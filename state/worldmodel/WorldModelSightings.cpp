@@ -69,7 +69,7 @@ float WorldModel::BearingGap(float first, float second)
 float WorldModel::LawOfCosines(float a, float b, float gapDegrees)
 {
     const double squared
-        = static_cast<double>(a) * a + static_cast<double>(b) * b - 2.0 * a * b * std::cos(gapDegrees * 3.141592 / 180);
+        = static_cast<double>(a) * a + static_cast<double>(b) * b - 2.0 * a * b * std::cos(gapDegrees * kPi / 180);
     // Rounding can leave a hair below zero when the two sides coincide.
     return static_cast<float>(std::sqrt(std::max(0.0, squared)));
 }

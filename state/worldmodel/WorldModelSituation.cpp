@@ -1,14 +1,21 @@
 // Who is around the ball: opponents close to it or ahead of me, teammates
-// nearer to it than I am, and the older vanguard scheme.
+// nearer to it than I am, what teammates said about opponents at the ball,
+// and the older vanguard scheme.
 #include "WorldModel.h"
 
 #include "ParseMessage.h"
+#include "Say.h"
 
 #include <cmath>
 
+namespace {
+// A teammate's report of an opponent at the ball counts for this long.
+const double kSaidOpponentMaxAge = 1.5;
+} // namespace
+
 bool WorldModel::IsThereAnyOpponentMeansToMoveBallToOurGoal() const
 {
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= 2.0f && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -34,7 +41,7 @@ bool WorldModel::IsThereAnyOpponentCloseToBall(float r) const
         if (opponent.getDistanceTo(ball) < r && std::fabs(feet.theta) < 60)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const Player& slot = myOpponent[unum];
         if (OpponentSlotIsFresh(slot) && slot.distToBall <= r && slot.pos.x() > ballCoordinate.x())
             return true;
@@ -48,7 +55,7 @@ bool WorldModel::ThereIsOneOpponentTooCloseToBallAndRightAheadOfMe() const
     for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && DistanceToBallOfSighting(feet.distance, feet.theta, ballAngle) < 0.3f
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -70,7 +77,7 @@ bool WorldModel::IsThereAnyOpponentCloseToMe(float r) const
         if (count > 0 && sum / count < r)
             return true;
     }
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         if (OpponentSlotIsFresh(myOpponent[unum]) && myOpponent[unum].distToMe < r)
             return true;
     return false;
@@ -81,7 +88,7 @@ bool WorldModel::ThereIsOpponentRightAheadOfMe() const
     for (const auto& seen : messageParser.opponentVisionMap) {
         VisionSense feet;
         if (MeanOfSeenFeet(seen.second, feet) && feet.distance < GetMyMaxShootBallDistance()
-            && std::fabs(feet.theta) < 20)
+            && std::fabs(feet.theta) < rightAheadDegrees)
             return true;
     }
     return false;
@@ -116,7 +123,7 @@ bool WorldModel::NoTeammateOnTheLineOfMeToBall() const
     for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (!IsMe(seen.second) && MeanOfSeenFeet(seen.second, feet) && feet.distance < myDistanceToBall
-            && std::fabs(seen.second.head.theta) < 20)
+            && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return false;
     }
     return true;
@@ -198,7 +205,8 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
     bool anyTeammate = false;
     for (const auto& remembered : rememberedTeammateMap) {
         const int unum = remembered.first - VO_TEAMMATE_1 + 1;
-        if (unum < 1 || unum > 11 || unum == GetMyNumber() || unum == 1 || GetDT(remembered.first) > 2.0f)
+        if (!IsUniformNumber(unum) || unum == GetMyNumber() || unum == 1
+            || GetDT(remembered.first) > playerMemoryMaxAge)
             continue;
         anyTeammate = true;
         float distance = 0;
@@ -217,10 +225,9 @@ bool WorldModel::GetMyDistanceToBallSortedIndexByMomeriedData(int& index) const
 
 VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
 {
-    const VisionObject none = static_cast<VisionObject>(31);
     const float ballAngle = FrameBallAngle();
     float best = 2 * fieldLength;
-    VisionObject nearest = none;
+    VisionObject nearest = kNoVisionObject;
     for (const auto& seen : messageParser.teammateVisionMap) {
         VisionSense feet;
         if (IsMe(seen.second) || seen.second.unum == 1 || !MeanOfSeenFeet(seen.second, feet))
@@ -231,7 +238,7 @@ VisionObject WorldModel::GetIndexOfTheMostCloseToBallOfMyTeammate() const
             nearest = seen.first;
         }
     }
-    return nearest == none ? TeammateObject(GetMyNumber()) : nearest;
+    return nearest == kNoVisionObject ? TeammateObject(GetMyNumber()) : nearest;
 }
 
 bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
@@ -242,7 +249,7 @@ bool WorldModel::MyMatesWhoCloserToBallAreBehindBall() const
     int count = 0;
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
-        if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11)
+        if (IsMe(teammate) || !IsUniformNumber(teammate.unum))
             continue;
         if (DistanceToBallOfSighting(teammate.head.distance, teammate.head.theta, ballAngle) < myDistanceToBall
             && myTeammate[teammate.unum].pos.x() >= ballCoordinate.x())
@@ -267,7 +274,7 @@ bool WorldModel::DoesVanguardCanHandleBall() const
     for (const auto& seen : messageParser.teammateVisionMap) {
         const PlayerVisionInfo& teammate = seen.second;
         VisionSense feet;
-        if (IsMe(teammate) || teammate.unum < 1 || teammate.unum > 11 || !MeanOfSeenFeet(teammate, feet))
+        if (IsMe(teammate) || !IsUniformNumber(teammate.unum) || !MeanOfSeenFeet(teammate, feet))
             continue;
         const Vector3 feetPosition = ConvertPolarCoordinatesIntoDecareCoordinates(feet);
         const Vector3 headPosition = ConvertPolarCoordinatesIntoDecareCoordinates(teammate.head);
@@ -302,4 +309,14 @@ bool WorldModel::EvaluateIfICanBeVanguard() const
             return false;
     }
     return true;
+}
+
+bool WorldModel::IsThereAnyOpponentCloseToBallSaidByTeammate() const
+{
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
+        if (GetCurrentServerTime() - say.GetSaidTime(unum) < kSaidOpponentMaxAge && !say.AgentWasFallDown(unum)
+            && say.AgentCanSeeBall(unum) && say.GetAgentUnum(unum) != 0 && say.ThereIsOpponentCloseToBall(unum))
+            return true;
+    }
+    return false;
 }

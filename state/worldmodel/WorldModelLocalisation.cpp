@@ -57,8 +57,6 @@ const CornerFlagRule kCornerFlagRules[] = {
 
 const VisionObject kSingleFlagOrder[] = {VO_F1L, VO_G1L, VO_F2L, VO_G2L, VO_F1R, VO_G1R, VO_F2R, VO_G2R};
 
-const VisionObject kNoFlag = static_cast<VisionObject>(31);
-
 // Distance of the agent from the line through the two reference points, from
 // the triangle of d1, d2 and the baseline. Distances that do not fit the
 // baseline put the agent on the line.
@@ -67,10 +65,10 @@ float DistanceFromReferenceLine(float d1, float d2, float baseline)
     if (!(d1 * baseline > 0))
         return 0;
     const float angle = std::acos((baseline * baseline + d1 * d1 - d2 * d2) / (2 * d1 * baseline));
-    float degrees = angle * 180 / 3.141592f;
+    float degrees = angle * 180 / static_cast<float>(kPi);
     if (degrees > 90)
         degrees = 180 - degrees;
-    const float radians = degrees * 3.141592f / 180;
+    const float radians = degrees * static_cast<float>(kPi) / 180;
     return std::isnan(radians) ? 0 : d1 * std::sin(radians);
 }
 
@@ -101,8 +99,8 @@ void WorldModel::Localization()
 
 void WorldModel::MarkLocalizationFailed()
 {
-    localizationFlag1 = kNoFlag;
-    localizationFlag2 = kNoFlag;
+    localizationFlag1 = kNoVisionObject;
+    localizationFlag2 = kNoVisionObject;
     canDoLocalizationDirectly = false;
     loczlizationDT += dt;
     localizationFailed = true;
@@ -212,7 +210,7 @@ VisionObject WorldModel::GetTheOnlySeenFlagForLocalization() const
     for (VisionObject flag : kSingleFlagOrder)
         if (messageParser.visionSenseMap.count(flag) > 0)
             return flag;
-    return kNoFlag;
+    return kNoVisionObject;
 }
 
 void WorldModel::LocalizationByOneFlagAndFieldLine(localizationOption& option, float& d1, float& d2, float& baseline,

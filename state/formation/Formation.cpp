@@ -75,21 +75,21 @@ void Formation::UpdateFormationNode()
 
 Role Formation::GetAgentRole(int unum) const
 {
-    if (unum < 0 || unum > kMaxUnum)
+    if (unum < 0 || unum > kMaxUniformNumber)
         return ROLE_NULL;
     return agentRolePos[unum].role;
 }
 
 Vector3 Formation::GetFormationPos(int unum) const
 {
-    if (unum < 0 || unum > kMaxUnum)
+    if (unum < 0 || unum > kMaxUniformNumber)
         return Vector3(0, 0, 0);
     return agentRolePos[unum].pos;
 }
 
 int Formation::GetAgentUnumByRole(const Role& role) const
 {
-    for (int unum = 1; unum <= kMaxUnum; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         if (agentRolePos[unum].role == role)
             return unum;
     }
@@ -98,7 +98,7 @@ int Formation::GetAgentUnumByRole(const Role& role) const
 
 Role Formation::GetRawAgentRole(int unum) const
 {
-    if (unum < 0 || unum > kMaxUnum)
+    if (unum < 0 || unum > kMaxUniformNumber)
         return ROLE_NULL;
     return rawRolePos[unum].role;
 }

@@ -26,6 +26,8 @@ oxygen::Predicate::Iterator ItemStart(const zeitgeist::ParameterList& item)
     return oxygen::Predicate::Iterator(item, item.begin());
 }
 
+bool IsTeammateObject(VisionObject o) { return o >= VO_TEAMMATE_1 && o <= VO_TEAMMATE_11; }
+
 } // namespace
 
 void ParseMessage::ParseVision(const oxygen::Predicate& predicate)
@@ -83,22 +85,26 @@ void ParseMessage::ParsePlayerItem(const oxygen::Predicate& predicate, const zei
     if (!predicate.GetValue(start, "team", teamName))
         return;
 
-    bool teammate = true;
-    std::string key = marker;
+    // A player without a readable id has no key of its own: looked up by the
+    // marker alone, text such as (Pop1 (team Alpha) ...) would pass for
+    // opponent 1 and be stored as a teammate. Such an item is not found.
     std::string id;
-    if (predicate.GetValue(start, "id", id)) {
-        teammate = teamName == ownTeamName;
-        if (teammate) {
-            RecordTeammate(id);
-            key += "tm" + id;
-        } else {
-            opponentTeamName = teamName;
-            RecordOpponetPlayer(id);
-            key += "op" + id;
-        }
+    if (!predicate.GetValue(start, "id", id)) {
+        std::cout << "Find Player Error!" << std::endl;
+        return;
+    }
+    const bool teammate = teamName == ownTeamName;
+    std::string key = marker;
+    if (teammate) {
+        RecordTeammate(id);
+        key += "tm" + id;
+    } else {
+        opponentTeamName = teamName;
+        RecordOpponetPlayer(id);
+        key += "op" + id;
     }
     const auto player = visionPlayerMap.find(key);
-    if (player == visionPlayerMap.end()) {
+    if (player == visionPlayerMap.end() || IsTeammateObject(player->second) != teammate) {
         std::cout << "Find Player Error!" << std::endl;
         return;
     }
@@ -176,10 +182,10 @@ namespace {
 
 // Marks uniform number n as seen; a number from the network outside 1 to 11
 // touches nothing.
-void RecordSeen(int (&seen)[ParseMessage::kMaxUniformNumber + 1], const std::string& id)
+void RecordSeen(int (&seen)[kMaxUniformNumber + 1], const std::string& id)
 {
     const int unum = Agent::ConvertStrToInt(id);
-    if (unum < 1 || unum > ParseMessage::kMaxUniformNumber)
+    if (!IsUniformNumber(unum))
         return;
     seen[unum] = 1;
     ++seen[0];

@@ -8,6 +8,15 @@ namespace {
 // The landmark of the same number at the other end of the field, by
 // VisionObject value 0 to 7.
 const VisionObject otherEnd[] = {VO_F1R, VO_F2R, VO_F1L, VO_F2L, VO_G1R, VO_G2R, VO_G1L, VO_G2L};
+// I am beyond the ball when my x exceeds the ball's by this margin (m); the
+// ball lies behind me when I was beyond it in more of the remembered cycles
+// than this.
+const double kBeyondBallMargin = 0.35;
+const int kMostOfBallHistory = 40;
+// Server time (s) after the first message by which the robot has landed.
+const float kLandingTime = 5.0f;
+// Heading (degrees either side of +x) that still faces the opponent half.
+const float kFacingFieldDegrees = 60;
 } // namespace
 
 VisionObject WorldModel::ForMySide(VisionObject leftTeamName) const
@@ -103,21 +112,21 @@ bool WorldModel::IsBallXPosLessThanMine() const
     int cyclesBeyondBall = 0;
     for (bool beyond : ballXPosLessThanMine)
         cyclesBeyondBall += beyond ? 1 : 0;
-    return cyclesBeyondBall > 40;
+    return cyclesBeyondBall > kMostOfBallHistory;
 }
 
 void WorldModel::UpdateBallXPosLessThanMineArray()
 {
     ballXPosLessThanMineIndex %= ballXHistorySize;
-    ballXPosLessThanMine[ballXPosLessThanMineIndex] = myCoordinate.x() > ballCoordinate.x() + 0.35;
+    ballXPosLessThanMine[ballXPosLessThanMineIndex] = myCoordinate.x() > ballCoordinate.x() + kBeyondBallMargin;
     ++ballXPosLessThanMineIndex;
 }
 
 bool WorldModel::IsGameModeChanged() const { return currentGameMode != lastGameMode; }
 
-bool WorldModel::HaveLandOnTheGround() const { return currentServerTime - firstServerTime > 5.0f; }
+bool WorldModel::HaveLandOnTheGround() const { return currentServerTime - firstServerTime > kLandingTime; }
 
-bool WorldModel::WhetherFaceToOpponentField() const { return std::fabs(myAngleToXCoordinate) < 60; }
+bool WorldModel::WhetherFaceToOpponentField() const { return std::fabs(myAngleToXCoordinate) < kFacingFieldDegrees; }
 
 // Whether the heading line through my position meets the opponent goal line
 // strictly between the posts.
@@ -136,7 +145,7 @@ bool WorldModel::WhetherFaceToOpponentGoal() const
     }
     if (headingSize > 90)
         return false;
-    const double slope = std::tan((heading > 0 ? heading : heading + 180) * 3.141592 / 180);
+    const double slope = std::tan((heading > 0 ? heading : heading + 180) * kPi / 180);
     const double y = fieldLength * slope / 2 + (myCoordinate.y() - myCoordinate.x() * slope);
     return -goalWidth / 2 < y && y < goalWidth / 2;
 }

@@ -242,7 +242,8 @@ bool WorldModel::AttackOpenByRememberedPosts(bool result) const
     float angles[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
         const auto remembered = rememberedVisionMap.find(posts[i]);
-        if (remembered == rememberedVisionMap.end() || GetCurrentGameTime() - remembered->second.time >= 2.0f)
+        if (remembered == rememberedVisionMap.end()
+            || GetCurrentGameTime() - remembered->second.time >= playerMemoryMaxAge)
             continue;
         angles[i] = remembered->second.theta;
         const bool close = remembered->second.distance < goalWidth / 2;
@@ -345,7 +346,7 @@ bool WorldModel::CanPassBallToFront() const
             return false;
     }
     for (const auto& seen : messageParser.opponentVisionMap)
-        if (seen.second.head.distance < reach && std::fabs(seen.second.head.theta) < 20)
+        if (seen.second.head.distance < reach && std::fabs(seen.second.head.theta) < rightAheadDegrees)
             return false;
     bool open = false;
     for (const auto& seen : messageParser.teammateVisionMap) {
@@ -354,7 +355,7 @@ bool WorldModel::CanPassBallToFront() const
             continue;
         if (head.distance > reach / 2 && head.distance < reach && std::fabs(head.theta) < 50)
             open = true;
-        else if (head.distance < reach / 2 && std::fabs(head.theta) < 20)
+        else if (head.distance < reach / 2 && std::fabs(head.theta) < rightAheadDegrees)
             open = false;
     }
     return open;

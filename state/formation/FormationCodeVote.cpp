@@ -16,7 +16,7 @@ const std::size_t kFormationCodeLength = 10;
 std::string Formation::MyFormationCode() const
 {
     std::string code;
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUniformNumber; ++teammate) {
         int value = agentRolePos[teammate].role - ROLE_GOALIE;
         if (value < 1 || value > 10)
             value = 12;
@@ -29,7 +29,7 @@ std::string Formation::MyFormationCode() const
 
 void Formation::AdoptFormationCodeOf(int voter)
 {
-    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUnum; ++teammate) {
+    for (int teammate = kFirstFieldPlayer; teammate <= kMaxUniformNumber; ++teammate) {
         const Role role = world->GetRole(voter, teammate);
         agentRolePos[teammate].role = role;
         agentRolePos[teammate].pos = GetFormationNodePos(role);
@@ -43,7 +43,7 @@ void Formation::UpdateFormationByVotingSystem()
     const int myNumber = world->GetMyNumber();
     if (!IsValidUnum(myNumber))
         return;
-    for (int unum = 1; unum <= kMaxUnum; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         formationCodes[unum].unum = unum;
         formationCodes[unum].code.clear();
         if (unum != myNumber && IsFreshReport(unum) && !world->AgentWasFallDown(unum)
@@ -53,14 +53,14 @@ void Formation::UpdateFormationByVotingSystem()
     const std::string myCode = MyFormationCode();
     formationCodes[myNumber].code = myCode;
 
-    QuickSort(formationCodes, 1, kMaxUnum);
+    QuickSort(formationCodes, 1, kMaxUniformNumber);
 
     // Longest run of equal full-length codes; of equally long runs the first wins.
     int bestRun = 0;
     int bestFirst = 0;
     int run = 0;
     int runFirst = 0;
-    for (int i = 1; i <= kMaxUnum; ++i) {
+    for (int i = 1; i <= kMaxUniformNumber; ++i) {
         const std::string& code = formationCodes[i].code;
         if (code.size() != kFormationCodeLength)
             continue;
