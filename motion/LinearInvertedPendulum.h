@@ -206,6 +206,41 @@ public:
     void UpdateTurnBodyAngle();
     void ResetStepToZero(float dx);
 
+    // ---- Walk-primitive stepping scheme (LinearInvertedPendulumPrimitive.cpp) --
+    void CalcLIPM(double t, const double* x0, const double* vel0, double* x, double* v);
+    void UpdateLIPM(double t, double* x, double* y, double* vx, double* vy);
+    static void CalcHumanoidLIPM(double t, double p, double x0, double tc, double vel0, double h, double T, double& x,
+                                 double& v);
+    void SetInitialWalkPrimitive();
+    void UpdateWalkPrimitive();
+    void UpdateNextWalkingPrimitive();
+    void UpdateNextStepWidth();
+    void UpdateNextStepTheta();
+    void CalcInitialWalkingPrimitive();
+    void CalcInitialPendulumPosition();
+    void CalcInitialPendulumVelocity();
+    void AdjustPendulumOrigin();
+    void UpdateRightFoot(int k);
+    void UpdateLeftFoot(int k);
+
+    // ---- Numeric inverse kinematics, momentum ZMP, torso feedback ---------------
+    // (LinearInvertedPendulumDynamics.cpp)
+    void InverseKinematics(int to, bodyPart target);
+    void FindRoute(int to, std::vector<int>& route);
+    static void ReverseTheRoute(std::vector<int>& route);
+    void CalcJacobian(std::vector<int>& route, Eigen::MatrixXd* J);
+    static void CalcVWerr(bodyPart& target, bodyPart& now, Eigen::VectorXd* err);
+    void MoveJoints(std::vector<int> route, Eigen::VectorXd* dq);
+    static Eigen::Vector3d Rot2Omega(Eigen::Matrix3d R);
+    void ForwardVelocity(int id);
+    Eigen::Vector3d CalcP(int id);
+    Eigen::Vector3d CalcL(int id);
+    Eigen::Vector3d CalcZMP(Eigen::Vector3d c, Eigen::Vector3d dP, Eigen::Vector3d dL, double pz);
+    void UpdateDynamics();
+    void CalcTorsoFeedbackControlValues(double& a, double& b, double& c, double& d);
+    Eigen::Vector3d CalcTorsoAngle();
+
+    // ---- What the behaviour reads ------------------------------------------------
     bool BothFeetAreOnTheGround() const { return bothFeetOnGround; }
     void ForceToUseHorizonWalkParameters() { forceHorizonWalkParameters = true; }
     double GetDirectRightHip1Angle() const { return directRightHip1Angle; }
