@@ -74,6 +74,31 @@ public:
     // ---- Older in-class gait and older walking drivers -------------------
     // (RerorodirBehaviorLegacyGait.cpp)
 
+    // One tick of the in-class gait: step clock, step length and foot points.
+    void CreateGait();
+    // The same with fixed quicker step parameters, walking forward or backward
+    // as the ball-handling estimate chose.
+    void NewCreateGait();
+    // Hip yaw that turns the body by `turn` degrees over the coming steps.
+    void CalculateTurnAngle(float& turn);
+    // Hip yaw toward a field point, scaled by the progress since the last
+    // sample relative to the distance left to the ball.
+    void CalculateTurnAngleDebug(Vector3& target);
+    // Hip roll and ankle roll of a side step.
+    void CalculateHorizontalMoveAngle();
+    // One tick of the in-class gait's head sweep.
+    void CalculateTurnHeadAngle();
+    // Swaps the swing leg on the last tick of a step.
+    void ExchangeLeg();
+    // Leg pitch targets of both legs from their foot points.
+    void CalculateWalkAngle();
+    // Leg pitch targets of one leg ("leftleg" or "rightleg").
+    void GetJiontAngle(std::string leg, float height, float distance);
+    // A point `backDistance` behind the ball on the line from `target` through
+    // the ball, moved `sideOffset` to the side with the greater y (side 1) or
+    // the smaller y (any other side).
+    Vector3 GetWalkToPosByDirectionLine(Vector3 ball, Vector3 target, float sideOffset, float backDistance, int side);
+
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
 
