@@ -53,6 +53,31 @@ public:
     // it: every role that walks backward asks for this one.
     static float BackwardTurnAngle(float faceTurn);
 
+    // One cycle of the live walk from the walk request: the 22 joint commands.
+    std::string NaoWalk();
+    // Hip pitch, knee and ankle pitch (degrees) that put the ankle h below and
+    // d ahead of the hip; a point out of reach is taken at the nearest reachable one.
+    static void SolveLegAngles(float h, float d, float& thigh, float& shank, float& ankle);
+
+    // Walks toward a field point with the eyes on the ball; relaxes while
+    // falling and stands up once fallen.
+    std::string NaoWalkTo(Vector3 target);
+    // The body turn in [-180, 180] degrees that faces pos (in backwardTurnMode,
+    // that turns the back to it).
+    float GetTurnAngle(Vector3 pos);
+    // Moves p by dist along the direction the robot faces.
+    void BackMyZMP(Vector3& p, float dist);
+
+    // Destination planning around the ball.
+    bool EstimateAdjustDestinationCalculateMethod(Vector3 a, Vector3 b, float yLimit);
+    HorizonMoveDirection GetHorizonMoveDirection();
+    void EstimateSpeedStrategy(float& turn);
+    Vector3 CalculateSkewingBallCoordinate(float d, Vector3& p);
+    Vector3 CalculateTerminalDestination();
+    Vector3 CalculateIntermediateDestination(float d, Vector3& p);
+    Vector3 CalculateDirectionPoint();
+    bool OpponentAgentWillBlockMe(Vector3& out);
+
     // ---- Head control and ball search ------------------------------------
     // (RerorodirBehaviorHead.cpp)
 
@@ -64,6 +89,49 @@ public:
 
     // ---- Formation-role strategies and the support movement ---------------
     // (RerorodirBehaviorFormationRoles.cpp)
+
+    // Each strategy: the decision step, then stand up, the role's action or all
+    // joints still, followed by the team talk.
+    std::string LeftAttackerStrategy();
+    std::string RightAttackerStrategy();
+    std::string OffensiveMidFielderStrategy();
+    std::string LeftSideMidFielderStrategy();
+    std::string RightSideMidFielderStrategy();
+    std::string MiddleDefenderStrategy();
+    std::string LeftDefenderStrategy();
+    std::string RightDefenderStrategy();
+    std::string DefensiveMidFielderStrategy();
+
+    std::string LeftAttackerAction();
+    std::string RightAttackerAction();
+    std::string OffensiveMidFielderAction();
+    std::string LeftSideMidFielderAction();
+    std::string RightSideMidFielderAction();
+    std::string MiddleDefenderAction();
+    std::string LeftDefenderAction();
+    std::string RightDefenderAction();
+    std::string DefensiveMidFielderAction();
+
+    // The offensive mid-fielder's movement: a point behind the ball, or on the
+    // way from the ball to the own goal, from which it can take over the ball.
+    std::string ViceVanguard_2_AdvanceAction();
+
+    // Support geometry shared by the supporting roles.
+    // The point `distance` from the ball toward the own goal centre, or halfway
+    // between them when the goal is within that distance.
+    static Vector3 SupportPointTowardGoal(const Vector3& ball, const Vector3& goal, float distance);
+    // The foot of the perpendicular from p onto the line through a and b
+    // (a itself when a and b coincide).
+    static Vector3 FootPointOnLine(const Vector3& p, const Vector3& a, const Vector3& b);
+    // +1 when p lies to the left of the way from `from` to `to`, else -1.
+    static int SideOfLine(const Vector3& p, const Vector3& from, const Vector3& to);
+
+    // The offensive mid-fielder's support point this cycle: the support radius
+    // behind the ball, or (lineMode) on the way from the ball to the own goal
+    // when the ball is in the own quarter or near a touch line.
+    Vector3 OffensiveSupportTarget(bool& lineMode);
+    // The point 1.0 from the ball, 30 degrees off the way from the ball to me.
+    Vector3 SupportSidePoint();
 
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
     // (RerorodirBehaviorBallHandling.cpp)
