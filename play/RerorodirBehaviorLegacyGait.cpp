@@ -5,6 +5,7 @@
 
 #include "Constants.h"
 #include "TwoLinkLeg.h"
+#include "WorldModel.h"
 
 #include <cmath>
 
@@ -112,6 +113,22 @@ void StepHipYaw(RerorodirBehavior& b, float turn, float rate, float limit, bool 
     }
 }
 
+// The widest hip yaw (negative degrees) of the sampled turn: the turn scaled
+// by the distance walked since the last sample over the distance left to the
+// ball. Not having moved asks for no yaw; having moved while at the ball, or
+// a wide turn, asks for the widest.
+float SampledYawBound(float turn, float walked, float ballDistance)
+{
+    if (std::fabs(turn) >= kSampledFullTurn)
+        return -kSampledMaxYaw;
+    if (!(walked > 0))
+        return 0;
+    if (!(ballDistance > 0))
+        return -kSampledMaxYaw;
+    const float bound = -std::fabs(turn * walked / ballDistance / 2);
+    return bound < -kSampledMaxYaw ? -kSampledMaxYaw : bound;
+}
+
 // Moves `value` by `delta` but not past `bound` (in the direction of delta).
 void StepTowardBound(float& value, float delta, float bound)
 {
@@ -185,6 +202,30 @@ void RerorodirBehavior::CalculateTurnAngle(float& turn)
         return;
     }
     StepHipYaw(*this, turn, rate, limit, true);
+}
+
+void RerorodirBehavior::CalculateTurnAngleDebug(Vector3& target)
+{
+    if (debugLegSwap) {
+        debugTurnPosA = debugTurnPosB;
+        debugTurnPosB = wm.GetMyCoordinate();
+        const float walked = static_cast<float>(debugTurnPosA.getDistanceTo(debugTurnPosB));
+        const float ballDistance = static_cast<float>(wm.GetMyDistanceToBall());
+        debugTurnC = GetTurnAngle(target);
+        if (backwardTurnMode) // the back leads
+            debugTurnC = BackwardTurnAngle(debugTurnC);
+        debugTurnB = SampledYawBound(debugTurnC, walked, ballDistance);
+        debugTurnA = std::fabs(debugTurnB / gaitStepTicks);
+        lleg1Target = 0;
+        rleg1Target = 0;
+        debugLegSwap = false;
+    }
+    if (std::fabs(debugTurnC) <= kSampledNoTurn && (legacyLeftSwing || legacyRightSwing)) {
+        lleg1Target = 0;
+        rleg1Target = 0;
+        return;
+    }
+    StepHipYaw(*this, debugTurnC, debugTurnA, debugTurnB, false);
 }
 
 void RerorodirBehavior::CalculateHorizontalMoveAngle()

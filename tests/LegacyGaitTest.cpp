@@ -1,3 +1,4 @@
+#include "BehaviorWorldFixture.h"
 #include "RerorodirBehavior.h"
 
 #include <gtest/gtest.h>
@@ -426,6 +427,60 @@ TEST_F(LegacyGaitTest, ApproachPointLiesBehindTheBallOnTheChosenSide)
         EXPECT_NEAR(point.y(), c.y, 1e-6) << c.target << " side " << c.side;
         EXPECT_EQ(point.z(), 0);
     }
+}
+
+// ---- Hip yaw scaled by the progress toward the ball ----------------------
+
+using LegacySampledTurn = BehaviorWorldFixture;
+
+TEST_F(LegacySampledTurn, BoundGrowsWithTheWayWalkedOverTheWayLeft)
+{
+    struct Case
+    {
+        double walked;       // since the last sample, along x from the origin
+        double ballDistance; // left to the ball
+        float bound;
+    };
+    // The target lies 10 degrees to the left: the bound is -|10 / (ball / walked) / 2|.
+    const Case cases[] = {
+        {0.1, 1.0, -0.5}, {0.2, 0.5, -2.0}, {0.5, 0.5, -3.5}, // capped
+        {0, 1.0, 0},                                          // not moved: no yaw
+        {0, 0, 0},                                            // not moved and at the ball
+        {0.1, 0, -3.5},                                       // moved onto the ball
+    };
+    for (const Case& c : cases) {
+        RerorodirBehavior& b = *behaviour;
+        b.debugLegSwap = true;
+        b.debugTurnPosB = Vector3(0, 0, 0);
+        b.legacyLeftSwing = true;
+        b.legacyRightSwing = false;
+        const Vector3 me(c.walked, 0, 0);
+        SetMe(me, 0);
+        WorldModelTestAccess::MyDistanceToBall(wm) = static_cast<float>(c.ballDistance);
+        Vector3 target(c.walked + 1, std::tan(10 * 3.141592 / 180), 0);
+        b.CalculateTurnAngleDebug(target);
+        EXPECT_NEAR(b.debugTurnC, 10, 1e-3);
+        EXPECT_NEAR(b.debugTurnB, c.bound, 1e-5) << c.walked << " " << c.ballDistance;
+        EXPECT_NEAR(b.debugTurnA, -c.bound / 13, 1e-5) << c.walked << " " << c.ballDistance;
+        EXPECT_NEAR(b.rleg1Target, c.bound < 0 ? c.bound / 13 : 0, 1e-5) << "one tick of opening";
+        EXPECT_EQ(b.lleg1Target, b.rleg1Target);
+        EXPECT_FALSE(b.debugLegSwap);
+        EXPECT_TRUE(std::isfinite(b.debugTurnA) && std::isfinite(b.debugTurnB));
+    }
+}
+
+TEST_F(LegacySampledTurn, SamplesOnlyAfterTheLeftLegHasSwung)
+{
+    RerorodirBehavior& b = *behaviour;
+    b.debugLegSwap = true;
+    SetMe({0.1, 0, 0}, 0);
+    WorldModelTestAccess::MyDistanceToBall(wm) = 1;
+    Vector3 target(1.1, std::tan(10 * 3.141592 / 180), 0);
+    b.CalculateTurnAngleDebug(target);
+    SetMe({5, 0, 0}, 0);
+    b.CalculateTurnAngleDebug(target);
+    EXPECT_NEAR(b.debugTurnB, -0.5, 1e-5);
+    EXPECT_EQ(b.debugTurnPosB.x(), 0.1);
 }
 
 } // namespace
