@@ -174,7 +174,38 @@ public:
     // (RerorodirBehaviorOlderBallHandling.cpp)
 
     // ---- Older supporting roles, linebacker, defending positions ---------
-    // (RerorodirBehaviorOlderRoles.cpp)
+    // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in
+    // RerorodirBehaviorOlderRoleSpots.cpp, the ball-area tests in
+    // RerorodirBehaviorOlderRoleAreas.cpp)
+
+    // Where each supporting role of the older scheme stands for the current
+    // ball: behind the ball, or on (or beside) the way from the ball to the own
+    // goal when the ball is deep in the own half.
+    Vector3 GetViceVanguard_1_DefendingPos();
+    Vector3 GetViceVanguard_2_DefendingPos();
+    Vector3 GetViceVanguard_3_DefendingPos();
+    Vector3 GetCentreForwardDefendingPos();
+    // The fixed defending spot of the agent's uniform number near the own goal.
+    void GetMyDefendingPos(Vector3& pos);
+    // The point 0.4 behind the ball in x on the line through ball and
+    // opponent goal centre.
+    Vector3 CalculateMyDestinationPoint();
+    // The older role choice by rank of distance to the ball.
+    Role GetMyPlayRole();
+    // Whether the second supporter should take the ball over from the ball
+    // handler.
+    bool ShouldTakeOverTheBall(const Vector3& me, const Vector3& ball);
+    bool MiddleAttackerEvaluate();
+    // A turn of 30 degrees toward the side where the opponent goal should come
+    // into view.
+    float GetTurnBodyAngleOfFindOppGoals();
+
+    // Where the ball lies relative to the zones of the two defending roles.
+    bool IsBallInLinebackerDefendingArea();
+    bool IsBallInLinebackerControlArea();
+    bool IsBallInCentreForwardControlArea();
+    bool IsLinebackerBallCleared();
+    bool IsCentreForwardBallCleared();
 
     // ---- Members, in declaration order -------------------------------------
     // Every member starts at the value it holds once the constructor has
