@@ -32,19 +32,76 @@ public:
 
     // ---- Construction and the walk and strategy initialisations ----------
     // (RerorodirBehavior.cpp)
+    // Walk, gait-command, head-scan and older-gait members to their defaults;
+    // only stores values, so the constructor may run it on a half-built object.
+    void InitWalkData();
+    // Strategy-side walk state: the next walk starts afresh, forward.
+    void InitStrategyData();
+    // The full return to walking after a fall, a goal or the opponents'
+    // kick-off: walk request, roles, kick and fall state, then the role resets.
+    void ResetWalkAndStrategyData();
 
     // ---- Per-cycle entry, play-mode dispatch, role resets, decision ------
     // (RerorodirBehaviorThink.cpp)
     std::string Think();
+    std::string Play();
+    std::string Strategy();
+    // True when the role moved away from a role other than "none"; remembers
+    // the role for the next check in every call.
+    bool myRoleChanged();
+    // This cycle's decision code of a role strategy, with the fall guard.
+    void BehaviorDecision();
+    // Nothing uses it; answers an empty text.
+    std::string GeneralWalk();
+
+    void ResetVanguardStrategyData();
+    void ResetViceVanguard_1_StrategyData();
+    void ResetViceVanguard_2_StrategyData();
+    void ResetViceVanguard_3_StrategyData();
+    void ResetCentreForwardStrategyData();
+    void ResetLinebackerStrategyData();
+    void ResetLeftAttackerStrategyData();
+    void ResetRightAttackerStrategyData();
+    void ResetLeftDefenderStrategyData();
+    void ResetRightDefenderStrategyData();
+    void ResetMiddleDefenderStrategyData();
+
+    // The guard against falls of the set plays and the end of the game: judges
+    // the fall (when `judge` is set and the robot does not lie yet), then
+    // relaxes the joints while falling or stands up once lying. Answers false,
+    // leaving `text` alone, when the robot is upright.
+    bool FallGuard(bool judge, std::string& text);
+    // The text of a role whose strategy is not built in this tree yet: it keeps
+    // the standing pose, watching the ball, guarded against falls.
+    std::string StandingRoleStrategy();
 
     // ---- Set plays and beams ---------------------------------------------
     // (RerorodirBehaviorSetPlays.cpp)
+    std::string BeforeKickOffStrategy();
+    std::string OppKickOffStrategy();
+    std::string GoalOurStrategy();
+    std::string GoalOppStrategy();
+    // Beam commands to the start position of the own uniform number.
+    std::string SetBeamCoordinate();
+    std::string GetMyBeamCoordinateForKick();
+    std::string GetMyBeamCoordinateForDefending();
+    // Standing pose, the head on the ball or scanning for it.
+    std::string StandStillWithTurnHead();
 
     // ---- Team talk ---------------------------------------------------------
     // (RerorodirBehaviorTalk.cpp)
+    // The say command in the agent's speaking turn, else an empty text.
+    std::string SaySomething();
+    // Older team messages; nothing sends them.
+    std::string SaySomeLogicalMsg();
+    std::string SaySomeNumericalMsg();
 
     // ---- Gait command and joint-angle correction -------------------------
     // (RerorodirBehaviorGaitCommand.cpp)
+    // The 22 joint speeds toward the leg, arm and head targets of the walk.
+    std::string GaitCommand();
+    void RecordTheoryJiontAngle();
+    void CalculateRedeemJiontAngle();
 
     // ---- Walk step, walking to a target, destination planning ------------
     // (RerorodirBehaviorWalk.cpp)
@@ -80,9 +137,22 @@ public:
 
     // ---- Head control and ball search ------------------------------------
     // (RerorodirBehaviorHead.cpp)
+    // One step of the head scan: the head yaw to command, degrees.
+    float TurnMyHead();
+    float TurnMyHeadToBall();
+    void ClearFindBallData();
+    // Older ball searches and handling check; the per-cycle play does not
+    // reach them.
+    void FindBall();
+    void FindMyBall(float& headYaw, float& turn);
+    void RecoverData();
 
     // ---- Stand-up skills -------------------------------------------------
     // (RerorodirBehaviorStandUp.cpp)
+    void doJudgeFallDown();
+    std::string StandUp();
+    std::string StandUpFromFront();
+    std::string StandUpFromBack();
 
     // ---- Kick and pass skills --------------------------------------------
     // (RerorodirBehaviorKicks.cpp)
