@@ -119,6 +119,10 @@ public:
     // Walks toward a field point with the eyes on the ball; relaxes while
     // falling and stands up once fallen.
     std::string NaoWalkTo(Vector3 target);
+    // The two modes of NaoWalkTo: the approach, which decides whether to walk
+    // backward or to switch to the obstacle-avoiding walk, and that walk.
+    void ApproachTarget(const Vector3& target, float meanDistance);
+    void AvoidObstaclesToward(const Vector3& target, float meanDistance);
     // The body turn in [-180, 180] degrees that faces pos (in backwardTurnMode,
     // that turns the back to it).
     float GetTurnAngle(Vector3 pos);
@@ -162,6 +166,8 @@ public:
 
     // Each strategy: the decision step, then stand up, the role's action or all
     // joints still, followed by the team talk.
+    std::string FormationRoleStrategy(std::string (RerorodirBehavior::*action)());
+    std::string WalkToFormationPosition();
     std::string LeftAttackerStrategy();
     std::string RightAttackerStrategy();
     std::string OffensiveMidFielderStrategy();
@@ -185,6 +191,15 @@ public:
     // The offensive mid-fielder's movement: a point behind the ball, or on the
     // way from the ball to the own goal, from which it can take over the ball.
     std::string ViceVanguard_2_AdvanceAction();
+    // Its cases by the distance to the support point, and two rules they share.
+    void SupportArrived();
+    void SupportAroundBallBehind(const Vector3& sidePoint);
+    void SupportNearTarget(const Vector3& target, bool lineMode);
+    void SupportFarFromTarget(Vector3 target, bool lineMode, const Vector3& sidePoint);
+    // No turn below 10 degrees; slow down for a turn above 30.
+    void SupportTurnRule();
+    // Head straight with the ball in view; else slow down and scan for it.
+    void SupportHeadOnBall();
 
     // Support geometry shared by the supporting roles.
     // The point `distance` from the ball toward the own goal centre, or halfway

@@ -34,7 +34,7 @@ protected:
         Access::BallCoordinate(wm) = ball;
         Access::MyDistanceToBall(wm) = static_cast<float>(Access::MyCoordinate(wm).getDistanceTo(ball));
         if (inView)
-            See(VO_BALL, Access::MyDistanceToBall(wm), 0);
+            See(VO_BALL, Access::MyDistanceToBall(wm), wm.GetTurnToPosAngle(ball));
         else
             messageParser.visionSenseMap.erase(VO_BALL);
     }
