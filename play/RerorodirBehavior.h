@@ -225,7 +225,7 @@ public:
     // (RerorodirBehaviorGoalie.cpp)
 
     // ---- Older in-class gait and older walking drivers -------------------
-    // (RerorodirBehaviorLegacyGait.cpp)
+    // (RerorodirBehaviorLegacyGait.cpp; the drivers in RerorodirBehaviorLegacyWalk.cpp)
 
     // One tick of the in-class gait: step clock, step length and foot points.
     void CreateGait();
@@ -251,6 +251,17 @@ public:
     // the ball, moved `sideOffset` to the side with the greater y (side 1) or
     // the smaller y (any other side).
     Vector3 GetWalkToPosByDirectionLine(Vector3 ball, Vector3 target, float sideOffset, float backDistance, int side);
+
+    // The older walking drivers, one cycle each.
+    // Walk drives the in-class gait through the joint drive with the leg
+    // solution on; a change of direction first slows the gait to a stop.
+    std::string Walk(Vector3& target);
+    // The in-class gait with the given turn, sent by the gait command.
+    std::string WalkTo(Vector3& target, float& turn, SpeedStrategy& speed);
+    // The parametric gait, sent through the joint drive.
+    std::string OvraWalk();
+    // The joint drive's text for the joint targets as they stand.
+    std::string DriveLegacyTargets(bool reset);
 
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
