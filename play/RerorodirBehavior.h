@@ -71,6 +71,24 @@ public:
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)
 
+    // Where the goalie guards: the point of the circle around the own goal
+    // centre toward the ball, never closer to the goal line than the guard
+    // floor. False, with guard untouched, when the ball gives the goal-ball
+    // line no direction (the ball at the goal centre, or not finite).
+    static bool GoalieGuardPoint(const Vector3& goal, const Vector3& ball, float fieldLength, Vector3& guard);
+    // Whether a shot seen coming can be blocked from where the goalie stands.
+    static bool GoalieCanBlockShot(float ballAngle, bool ballAhead, float guardDistance);
+    // The side step toward the goal-ball line and the turn that faces along
+    // it; false, with nothing written, when the line is parallel to the y
+    // axis (the ball level with the goal centre) and has no height to step to.
+    static bool GoalieStepTowardLine(const Vector3& goal, const Vector3& ball, const Vector3& me, float heading,
+                                     HorizonMoveDirection& side, float& turn);
+    static TurnDirection GoalieTurnDirection(float turn);
+
+    // The last guard point found, kept for a cycle in which there is none;
+    // home on the standard field until the first one.
+    Vector3 goalieGuardPoint = Vector3(-14.0, 0, 0);
+
     // ---- Older in-class gait and older walking drivers -------------------
     // (RerorodirBehaviorLegacyGait.cpp)
 
