@@ -31,6 +31,8 @@ protected:
     void SetUp() override
     {
         savedJoints = messageParser.currentJointMap;
+        savedVision = messageParser.visionSenseMap;
+        messageParser.visionSenseMap.clear();
         savedMode = wm.GetCurrentGameMode();
         savedNumber = wm.GetMyNumber();
         savedCoordinate = wm.GetMyCoordinate();
@@ -43,6 +45,7 @@ protected:
     void TearDown() override
     {
         messageParser.currentJointMap = savedJoints;
+        messageParser.visionSenseMap = savedVision;
         Access::CurrentGameMode(wm) = savedMode;
         Access::MyNumber(wm) = savedNumber;
         Access::MyCoordinate(wm) = savedCoordinate;
@@ -79,6 +82,7 @@ protected:
 
 private:
     std::map<JointID, HingeJointSense> savedJoints;
+    std::map<VisionObject, VisionSense> savedVision;
     TPlayMode savedMode = PM_NONE;
     int savedNumber = 0;
     Vector3 savedCoordinate;
