@@ -74,22 +74,22 @@ std::string RerorodirBehavior::Strategy()
     // Each role's row names its strategy; a role whose strategy is not built
     // yet keeps the standing pose.
     switch (myRole) {
-    case ROLE_VICE_VANGUARD_1:       // ViceVanguard_1_Strategy
-    case ROLE_VICE_VANGUARD_2:       // ViceVanguard_2_Strategy
-    case ROLE_VICE_VANGUARD_3:       // ViceVanguard_3_Strategy
-    case ROLE_CENTRE_FORWARD:        // CentreForwardStrategy
-    case ROLE_LINEBACKER:            // LinebackerStrategy
-    case ROLE_GOALIE:                // GoalieStrategy
-    case ROLE_LEFT_ATTACKER:         // LeftAttackerStrategy
-    case ROLE_RIGHT_ATTACKER:        // RightAttackerStrategy
-    case ROLE_OFFENSIVE_MIDFIELDER:  // OffensiveMidFielderStrategy
-    case ROLE_LEFT_SIDE_MIDFIELDER:  // LeftSideMidFielderStrategy
-    case ROLE_RIGHT_SIDE_MIDFIELDER: // RightSideMidFielderStrategy
-    case ROLE_CENTRE_DEFENDER:       // MiddleDefenderStrategy
-    case ROLE_LEFT_DEFENDER:         // LeftDefenderStrategy
-    case ROLE_RIGHT_DEFENDER:        // RightDefenderStrategy
-    case ROLE_DEFENSIVE_MIDFIELDER:  // DefensiveMidFielderStrategy
+    case ROLE_VICE_VANGUARD_1: // ViceVanguard_1_Strategy
+    case ROLE_VICE_VANGUARD_2: // ViceVanguard_2_Strategy
+    case ROLE_VICE_VANGUARD_3: // ViceVanguard_3_Strategy
+    case ROLE_CENTRE_FORWARD:  // CentreForwardStrategy
+    case ROLE_LINEBACKER:      // LinebackerStrategy
+    case ROLE_GOALIE:          // GoalieStrategy
         return StandingRoleStrategy();
+    case ROLE_LEFT_ATTACKER: return LeftAttackerStrategy();
+    case ROLE_RIGHT_ATTACKER: return RightAttackerStrategy();
+    case ROLE_OFFENSIVE_MIDFIELDER: return OffensiveMidFielderStrategy();
+    case ROLE_LEFT_SIDE_MIDFIELDER: return LeftSideMidFielderStrategy();
+    case ROLE_RIGHT_SIDE_MIDFIELDER: return RightSideMidFielderStrategy();
+    case ROLE_CENTRE_DEFENDER: return MiddleDefenderStrategy();
+    case ROLE_LEFT_DEFENDER: return LeftDefenderStrategy();
+    case ROLE_RIGHT_DEFENDER: return RightDefenderStrategy();
+    case ROLE_DEFENSIVE_MIDFIELDER: return DefensiveMidFielderStrategy();
     default: // VanguardStrategy: the vanguard, the attacker, no role and any other value
         return StandingRoleStrategy();
     }

@@ -1,7 +1,12 @@
 #include "RerorodirBehavior.h"
 
+#include "Circle.h"
 #include "Constants.h"
+#include "GeneralWalk.h"
+#include "Line.h"
+#include "NaoWalkBehavior.h"
 #include "Player.h"
+#include "ReadData.h"
 #include "TwoLinkLeg.h"
 #include "WorldModel.h"
 
@@ -289,4 +294,128 @@ Vector3 RerorodirBehavior::CalculateDirectionPoint()
         point = Vector3(halfLength - wm.GetPenaltyLength(), ball.y() > 0 ? -cornerY : cornerY, 0);
     }
     return point;
+}
+
+namespace {
+
+// Walking backward the legs swing in the other order, so a side step to the
+// robot's left comes out to its right: the request is mirrored.
+HorizonMoveDirection MirroredSideStep(HorizonMoveDirection step)
+{
+    switch (step) {
+    case HMD_LEFT: return HMD_RIGHT;
+    case HMD_RIGHT: return HMD_LEFT;
+    case HMD_LEFT_SMALL: return HMD_RIGHT_SMALL;
+    case HMD_RIGHT_SMALL: return HMD_LEFT_SMALL;
+    default: return step;
+    }
+}
+
+} // namespace
+
+std::string RerorodirBehavior::NaoWalk()
+{
+    if (firstWalk) {
+        InitWalkData();
+        generalWalker.SetWalkingGaitData();
+        naowalk.BegintoWalk();
+        firstWalk = false;
+    }
+    // The long stride only for a straight walk far from the ball.
+    fastStride = std::fabs(turnAngle) <= 8.0f && wm.GetMyDistanceToBall() > 1.5f && horizonMoveDirection == HMD_NONE;
+    turnSpeed = speedStrategy == SS_SLOW_DOWN && myRole != ROLE_VANGUARD ? TS_SLOW : TS_NORMAL;
+    if (walkDirection == WD_BACKWARD)
+        horizonMoveDirection = MirroredSideStep(horizonMoveDirection);
+
+    naowalk.NaoWalk(walkDirection, speedStrategy, turnAngle, turnSpeed, horizonMoveDirection, fastStride);
+
+    rightFootHeight = naowalk.GetRightFootHeight();
+    rightFootDistance = naowalk.GetRightFootDistance();
+    leftFootHeight = naowalk.GetLeftFootHeight();
+    leftFootDistance = naowalk.GetLeftFootDistance();
+    rleg1Target = naowalk.GetRightLegTurnAngle();
+    lleg1Target = naowalk.GetLeftLegTurnAngle();
+    rleg2Target = naowalk.GetRightCoxaAngle();
+    lleg2Target = naowalk.GetLeftCoxaAngle();
+    rleg6Target = naowalk.GetRightAnkleAngle();
+    lleg6Target = naowalk.GetLeftAnkleAngle();
+    SolveLegAngles(rightFootHeight, rightFootDistance, rleg3Target, rleg4Target, rleg5Target);
+    SolveLegAngles(leftFootHeight, leftFootDistance, lleg3Target, lleg4Target, lleg5Target);
+    return GaitCommand();
+}
+
+std::string RerorodirBehavior::NaoWalkTo(Vector3 target)
+{
+    const float meanDistance = wm.GetMyMeanDistanceToPos(target);
+    if (avoidObstacleMode)
+        AvoidObstaclesToward(target, meanDistance);
+    else
+        ApproachTarget(target, meanDistance);
+
+    const bool ballLost = !wm.CanSeeTheBall() && !wm.IsBallPosStillValid();
+    headYawTarget = ballLost ? TurnMyHead() : wm.GetMyAngleToBall();
+
+    if (!fellDown)
+        doJudgeFallDown();
+    if (fallingDown && !fellDown)
+        return readData.AllStop();
+    if (fellDown) {
+        fallingDown = false;
+        return StandUp();
+    }
+    return NaoWalk();
+}
+
+void RerorodirBehavior::ApproachTarget(const Vector3& target, float meanDistance)
+{
+    const Vector3 me = wm.GetMyCoordinate();
+    Vector3 first(0, 0, 0);
+    Vector3 second(0, 0, 0);
+    const int crossings = Line::makeLineFromTwoPoints(me, wm.GetBallCoordinate())
+                              .getCircleIntersectionPoints(Circle(target, 1.0), &first, &second);
+    const Vector3& nearer = me.getDistanceTo(first) < me.getDistanceTo(second) ? first : second;
+
+    walkDirection = WD_FORWARD;
+    // A line from me through the ball that misses the circle round the target
+    // leaves me far from it.
+    if (crossings == 0 || me.getDistanceTo(nearer) > 0.8) {
+        turnAngle = GetTurnAngle(target);
+        speedStrategy = std::fabs(turnAngle) > 20 ? SS_CRUISE_MEDIUM : SS_BRAKE;
+    } else {
+        turnAngle = wm.GetMyAngleToBall();
+        speedStrategy = SS_SLOW_DOWN;
+    }
+    horizonMoveDirection = HMD_NONE;
+    turnDirection = TD_NONE;
+
+    if (meanDistance < 1.0f)
+        return;
+    const bool straightBehind = me.x() > target.x() && std::fabs(target.y() - me.y()) < 0.5;
+    if (!straightBehind) {
+        avoidObstacleMode = true;
+        return;
+    }
+    walkDirection = WD_BACKWARD;
+    turnAngle = BackwardTurnAngle(GetTurnAngle(target));
+    speedStrategy = std::fabs(turnAngle) > 20 ? SS_SPEED_UP : SS_BRAKE;
+}
+
+void RerorodirBehavior::AvoidObstaclesToward(const Vector3& target, float meanDistance)
+{
+    Vector3 detour = target;
+    Vector3 obstacle(0, 0, 0);
+    walkDirection = WD_FORWARD;
+    if (wm.GetPosForAvoidObstacleWhileHeadingTo(detour, obstacle)) {
+        turnAngle = GetTurnAngle(detour);
+        speedStrategy = std::fabs(turnAngle) > 15 ? SS_SLOW_DOWN : SS_SPEED_UP;
+    } else {
+        turnAngle = GetTurnAngle(target);
+        if (std::fabs(turnAngle) > 15)
+            speedStrategy = SS_SLOW_DOWN;
+        else
+            speedStrategy = meanDistance < 1.0f ? SS_CRUISE_MEDIUM : SS_SPEED_UP;
+    }
+    horizonMoveDirection = HMD_NONE;
+    if (meanDistance < 0.3f)
+        avoidObstacleMode = false;
 }
