@@ -160,6 +160,26 @@ public:
 
     // ---- Kick and pass skills --------------------------------------------
     // (RerorodirBehaviorKicks.cpp)
+    // Each call plays one cycle of its kick and returns that cycle's joint
+    // commands. After its motion a kick holds a stance until the body is quiet
+    // (at most 200 cycles), then ends: it stops all joints, clears the prepared
+    // kick and hands the robot back to walking.
+
+    // The pass named by a kick kind (9 to 14); no commands for any other value.
+    std::string PassBall(const DecisionMotion& kind);
+    std::string PassBallToLeftByRightFoot();
+    std::string PassBallToRightByLeftFoot();
+    std::string PassBallToLeftByLeftFoot();
+    std::string PassBallToRightByRightFoot();
+    std::string PassBallToFrontByLeftFoot();
+    std::string PassBallToFrontByRightFoot();
+    // The right-foot shot, replaying a stored effector script.
+    std::string ShootBall();
+    // The goalie's block; it holds its last pose until `keepBallStart` is set.
+    std::string GoalieKeepBall();
+    // A second stored right-foot shot; it has no end of its own and stops all
+    // joints once its script is over.
+    std::string rightFootShootBall();
 
     // ---- Formation-role strategies and the support movement ---------------
     // (RerorodirBehaviorFormationRoles.cpp)
