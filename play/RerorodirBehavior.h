@@ -307,6 +307,31 @@ public:
     // ---- Older in-class gait and older walking drivers -------------------
     // (RerorodirBehaviorLegacyGait.cpp)
 
+    // One tick of the in-class gait: step clock, step length and foot points.
+    void CreateGait();
+    // The same with fixed quicker step parameters, walking forward or backward
+    // as the ball-handling estimate chose.
+    void NewCreateGait();
+    // Hip yaw that turns the body by `turn` degrees over the coming steps.
+    void CalculateTurnAngle(float& turn);
+    // Hip yaw toward a field point, scaled by the progress since the last
+    // sample relative to the distance left to the ball.
+    void CalculateTurnAngleDebug(Vector3& target);
+    // Hip roll and ankle roll of a side step.
+    void CalculateHorizontalMoveAngle();
+    // One tick of the in-class gait's head sweep.
+    void CalculateTurnHeadAngle();
+    // Swaps the swing leg on the last tick of a step.
+    void ExchangeLeg();
+    // Leg pitch targets of both legs from their foot points.
+    void CalculateWalkAngle();
+    // Leg pitch targets of one leg ("leftleg" or "rightleg").
+    void GetJiontAngle(std::string leg, float height, float distance);
+    // A point `backDistance` behind the ball on the line from `target` through
+    // the ball, moved `sideOffset` to the side with the greater y (side 1) or
+    // the smaller y (any other side).
+    Vector3 GetWalkToPosByDirectionLine(Vector3 ball, Vector3 target, float sideOffset, float backDistance, int side);
+
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
 
@@ -314,7 +339,38 @@ public:
     // (RerorodirBehaviorOlderBallHandling.cpp)
 
     // ---- Older supporting roles, linebacker, defending positions ---------
-    // (RerorodirBehaviorOlderRoles.cpp)
+    // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in
+    // RerorodirBehaviorOlderRoleSpots.cpp, the ball-area tests in
+    // RerorodirBehaviorOlderRoleAreas.cpp)
+
+    // Where each supporting role of the older scheme stands for the current
+    // ball: behind the ball, or on (or beside) the way from the ball to the own
+    // goal when the ball is deep in the own half.
+    Vector3 GetViceVanguard_1_DefendingPos();
+    Vector3 GetViceVanguard_2_DefendingPos();
+    Vector3 GetViceVanguard_3_DefendingPos();
+    Vector3 GetCentreForwardDefendingPos();
+    // The fixed defending spot of the agent's uniform number near the own goal.
+    void GetMyDefendingPos(Vector3& pos);
+    // The point 0.4 behind the ball in x on the line through ball and
+    // opponent goal centre.
+    Vector3 CalculateMyDestinationPoint();
+    // The older role choice by rank of distance to the ball.
+    Role GetMyPlayRole();
+    // Whether the second supporter should take the ball over from the ball
+    // handler.
+    bool ShouldTakeOverTheBall(const Vector3& me, const Vector3& ball);
+    bool MiddleAttackerEvaluate();
+    // A turn of 30 degrees toward the side where the opponent goal should come
+    // into view.
+    float GetTurnBodyAngleOfFindOppGoals();
+
+    // Where the ball lies relative to the zones of the two defending roles.
+    bool IsBallInLinebackerDefendingArea();
+    bool IsBallInLinebackerControlArea();
+    bool IsBallInCentreForwardControlArea();
+    bool IsLinebackerBallCleared();
+    bool IsCentreForwardBallCleared();
 
     // ---- Members, in declaration order -------------------------------------
     // Every member starts at the value it holds once the constructor has
