@@ -2,6 +2,7 @@
 #define TARNWICK_BEHAVIORFIXTURE_H
 
 #include "JointCommandText.h"
+#include "NaoWalkBehavior.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
@@ -37,6 +38,8 @@ protected:
         savedNumber = wm.GetMyNumber();
         savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
+        // Strategies that walk leave the shared live gait striding.
+        naowalk = NaoWalkBehavior();
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
