@@ -286,6 +286,32 @@ public:
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)
 
+    // The goalie's effector text of one cycle: the decision, then its action
+    // or skill, then the team talk.
+    std::string GoalieStrategy();
+    // Fills the goalie's walk request and walks one cycle.
+    std::string GoalieAction();
+    // The walk request of GoalieAction: home while the ball is far or the
+    // goalie is out of its area, else guard, then the turn and the head.
+    void GoalieWalkRequest();
+    void GoalieGoHome();
+    void GoalieGuard();
+    void GoalieWatchForShot(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    void GoalieClearBall();
+    void GoalieWalkToGuardPoint(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    // Whether the goalie walks backward to its guard point.
+    static bool GoalieWalksBackward(const Vector3& ball, const Vector3& me, const Vector3& guard, float goalWidth);
+
+    // Alternative goalie routines: a goalie that also shoots at its goal
+    // kick, passes forward and walks back to its goal.
+    std::string GoalieAdvancedAction();
+    void GoalieTryToPassBall();
+    void GoalieBackToPositionSolution();
+    void GoalieLineUpShot();
+    void GoalieAdvancedInArea();
+    void GoalieAdvancedOutsideArea();
+    void GoalieWalkBackToArea();
+
     // Where the goalie guards: the point of the circle around the own goal
     // centre toward the ball, never closer to the goal line than the guard
     // floor. False, with guard untouched, when the ball gives the goal-ball
@@ -337,6 +363,46 @@ public:
 
     // ---- Older ball-handling planners --------------------------------------
     // (RerorodirBehaviorOlderBallHandling.cpp)
+
+    // Shot, kick and pass preparations: each drives the agent to the ball and,
+    // once it stands right, declares the kick with the kind the kick skill plays.
+    bool CanPassBall();
+    bool CanShootBall();
+    void PrepareShootBallSolutions();
+    // direction: the field direction of the kick, degrees against +x.
+    void PrepareKickBallSolutions(float direction);
+    void PreparePassBallSolutions();
+    Vector3 GetWalkToPosForShoot();
+
+    // Approach planners of the older roles.
+    void WalkSolutions();
+    void BallInMyPeanltyAreaSolutions();
+    void RetrieveMyAttackPositionDecision(float radius);
+    void DribbleInOppPenaltyArea();
+    void DribbleBallByFootEdge();
+
+    // Walking backward behind the ball, and the dribble built on it.
+    void AnalyseWhetherNeedToWalkBackward();
+    void DecideWalkToPosWhileBackwardCatchBall(Vector3& target, Vector3& catchPoint);
+    void WalkBackwardToCatchBall();
+    HorizonMoveDirection GetDribbleHorizonMoveDirection();
+    bool IsItNecessaryToWalkBackwardToDribble();
+    void AdvanceDribbleSolution();
+
+    // The older estimate of how to handle the ball.
+    void EstimateHandleBallMethod();
+    bool EstimateWhetherCanHandleBall();
+
+    // Holds the ball before the left foot: clears the side-step flags and
+    // answers whether the ball lies in the kicking window at the kicking
+    // distance; otherwise steps toward the window when close enough.
+    bool HoldBallBeforeLeftFoot(float distance, float bearing);
+
+    // Pieces of the planners above.
+    void WalkSolutionsSideSteps(bool blocked, bool firstTick);
+    void WalkSolutionsBackward();
+    void AdvanceDribbleBehindBall();
+    void ChooseHandlingMethod(bool forward);
 
     // ---- Older supporting roles, linebacker, defending positions ---------
     // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in
