@@ -160,6 +160,26 @@ public:
 
     // ---- Kick and pass skills --------------------------------------------
     // (RerorodirBehaviorKicks.cpp)
+    // Each call plays one cycle of its kick and returns that cycle's joint
+    // commands. After its motion a kick holds a stance until the body is quiet
+    // (at most 200 cycles), then ends: it stops all joints, clears the prepared
+    // kick and hands the robot back to walking.
+
+    // The pass named by a kick kind (9 to 14); no commands for any other value.
+    std::string PassBall(const DecisionMotion& kind);
+    std::string PassBallToLeftByRightFoot();
+    std::string PassBallToRightByLeftFoot();
+    std::string PassBallToLeftByLeftFoot();
+    std::string PassBallToRightByRightFoot();
+    std::string PassBallToFrontByLeftFoot();
+    std::string PassBallToFrontByRightFoot();
+    // The right-foot shot, replaying a stored effector script.
+    std::string ShootBall();
+    // The goalie's block; it holds its last pose until `keepBallStart` is set.
+    std::string GoalieKeepBall();
+    // A second stored right-foot shot; it has no end of its own and stops all
+    // joints once its script is over.
+    std::string rightFootShootBall();
 
     // ---- Formation-role strategies and the support movement ---------------
     // (RerorodirBehaviorFormationRoles.cpp)
@@ -221,10 +241,96 @@ public:
     Vector3 SupportSidePoint();
 
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
-    // (RerorodirBehaviorBallHandling.cpp)
+    // (RerorodirBehaviorBallHandling.cpp; the dribble in
+    // RerorodirBehaviorDribble.cpp)
+
+    // At the own kick-off: one approach step for the side pass, kicked with
+    // the right foot to the left or with the left foot to the right.
+    void PreparePassBallToLeftByRightFoot();
+    void PreparePassBallToRightByLeftFoot();
+    // Resets the walk request when a kick solution appears or vanishes.
+    void KeepConsistency();
+
+    // One dribble cycle's walk request: toward the ball and on into it, with
+    // a side step to line the ball up with the goal where needed.
+    void NormalDribble();
+    // Near the opponent goal: whether the present line of attack still leads
+    // into the goal, so that no side step is needed.
+    bool CanContinueAttack();
+    // The dribble's turn (round the ball, to the approach point beside it, or
+    // straight at it) and the speed and turning direction that go with it.
+    void NormalDribbleSpeedDecision();
+
+    // One approach step toward a side pass of kind kick (the pass to the left
+    // by the right foot or to the right by the left foot), given the turn
+    // that faces the ball; declares the pass once the agent stands at the
+    // ball with the ball in the foot's window.
+    void PreparePassBall(DecisionMotion kick, float turnToBall);
+
+    // The dribble's speed tolerance far from the ball: the largest turn, in
+    // degrees, at which the agent still speeds up.
+    static float FarBallSpeedTolerance(float ballDistance);
+    // Writes the turn, and from it the speed (brake above the tolerance or
+    // with the ball out of view) and the gait's turning direction.
+    void DecideDribbleSpeed(float turn, float tolerance);
+    static TurnDirection TurnDirectionFor(float turn);
+    // The point to turn to when the ball lies behind: on the agent's line
+    // through the ball at most 0.8 from the ball, turned 30 degrees about it
+    // away from the ball's side.
+    static Vector3 CirclingPoint(const Vector3& me, const Vector3& ball, float ballDistance);
+
+    // Within this distance of the ball the dribble checks its direction.
+    static float NearBallRadius(float stepLength, float maxStepLength, bool widened);
+    // Whether pushing the ball on along the present heading is acceptable in
+    // the ball's zone of the field.
+    static bool IsDribbleDirectionAcceptable(const Vector3& ball, float heading, bool opponentNearBall);
 
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)
+
+    // The goalie's effector text of one cycle: the decision, then its action
+    // or skill, then the team talk.
+    std::string GoalieStrategy();
+    // Fills the goalie's walk request and walks one cycle.
+    std::string GoalieAction();
+    // The walk request of GoalieAction: home while the ball is far or the
+    // goalie is out of its area, else guard, then the turn and the head.
+    void GoalieWalkRequest();
+    void GoalieGoHome();
+    void GoalieGuard();
+    void GoalieWatchForShot(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    void GoalieClearBall();
+    void GoalieWalkToGuardPoint(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    // Whether the goalie walks backward to its guard point.
+    static bool GoalieWalksBackward(const Vector3& ball, const Vector3& me, const Vector3& guard, float goalWidth);
+
+    // Alternative goalie routines: a goalie that also shoots at its goal
+    // kick, passes forward and walks back to its goal.
+    std::string GoalieAdvancedAction();
+    void GoalieTryToPassBall();
+    void GoalieBackToPositionSolution();
+    void GoalieLineUpShot();
+    void GoalieAdvancedInArea();
+    void GoalieAdvancedOutsideArea();
+    void GoalieWalkBackToArea();
+
+    // Where the goalie guards: the point of the circle around the own goal
+    // centre toward the ball, never closer to the goal line than the guard
+    // floor. False, with guard untouched, when the ball gives the goal-ball
+    // line no direction (the ball at the goal centre, or not finite).
+    static bool GoalieGuardPoint(const Vector3& goal, const Vector3& ball, float fieldLength, Vector3& guard);
+    // Whether a shot seen coming can be blocked from where the goalie stands.
+    static bool GoalieCanBlockShot(float ballAngle, bool ballAhead, float guardDistance);
+    // The side step toward the goal-ball line and the turn that faces along
+    // it; false, with nothing written, when the line is parallel to the y
+    // axis (the ball level with the goal centre) and has no height to step to.
+    static bool GoalieStepTowardLine(const Vector3& goal, const Vector3& ball, const Vector3& me, float heading,
+                                     HorizonMoveDirection& side, float& turn);
+    static TurnDirection GoalieTurnDirection(float turn);
+
+    // The last guard point found, kept for a cycle in which there is none;
+    // home on the standard field until the first one.
+    Vector3 goalieGuardPoint = Vector3(-14.0, 0, 0);
 
     // ---- Older in-class gait and older walking drivers -------------------
     // (RerorodirBehaviorLegacyGait.cpp; the drivers in RerorodirBehaviorLegacyWalk.cpp)
@@ -270,6 +376,46 @@ public:
 
     // ---- Older ball-handling planners --------------------------------------
     // (RerorodirBehaviorOlderBallHandling.cpp)
+
+    // Shot, kick and pass preparations: each drives the agent to the ball and,
+    // once it stands right, declares the kick with the kind the kick skill plays.
+    bool CanPassBall();
+    bool CanShootBall();
+    void PrepareShootBallSolutions();
+    // direction: the field direction of the kick, degrees against +x.
+    void PrepareKickBallSolutions(float direction);
+    void PreparePassBallSolutions();
+    Vector3 GetWalkToPosForShoot();
+
+    // Approach planners of the older roles.
+    void WalkSolutions();
+    void BallInMyPeanltyAreaSolutions();
+    void RetrieveMyAttackPositionDecision(float radius);
+    void DribbleInOppPenaltyArea();
+    void DribbleBallByFootEdge();
+
+    // Walking backward behind the ball, and the dribble built on it.
+    void AnalyseWhetherNeedToWalkBackward();
+    void DecideWalkToPosWhileBackwardCatchBall(Vector3& target, Vector3& catchPoint);
+    void WalkBackwardToCatchBall();
+    HorizonMoveDirection GetDribbleHorizonMoveDirection();
+    bool IsItNecessaryToWalkBackwardToDribble();
+    void AdvanceDribbleSolution();
+
+    // The older estimate of how to handle the ball.
+    void EstimateHandleBallMethod();
+    bool EstimateWhetherCanHandleBall();
+
+    // Holds the ball before the left foot: clears the side-step flags and
+    // answers whether the ball lies in the kicking window at the kicking
+    // distance; otherwise steps toward the window when close enough.
+    bool HoldBallBeforeLeftFoot(float distance, float bearing);
+
+    // Pieces of the planners above.
+    void WalkSolutionsSideSteps(bool blocked, bool firstTick);
+    void WalkSolutionsBackward();
+    void AdvanceDribbleBehindBall();
+    void ChooseHandlingMethod(bool forward);
 
     // ---- Older supporting roles, linebacker, defending positions ---------
     // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in

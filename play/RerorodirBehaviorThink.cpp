@@ -79,8 +79,7 @@ std::string RerorodirBehavior::Strategy()
     case ROLE_VICE_VANGUARD_3: return ViceVanguard_3_Strategy();
     case ROLE_CENTRE_FORWARD: return CentreForwardStrategy();
     case ROLE_LINEBACKER: return LinebackerStrategy();
-    case ROLE_GOALIE: // GoalieStrategy
-        return StandingRoleStrategy();
+    case ROLE_GOALIE: return GoalieStrategy();
     case ROLE_LEFT_ATTACKER: return LeftAttackerStrategy();
     case ROLE_RIGHT_ATTACKER: return RightAttackerStrategy();
     case ROLE_OFFENSIVE_MIDFIELDER: return OffensiveMidFielderStrategy();

@@ -2,6 +2,7 @@
 #define TARNWICK_BEHAVIORFIXTURE_H
 
 #include "JointCommandText.h"
+#include "NaoWalkBehavior.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
@@ -31,10 +32,14 @@ protected:
     void SetUp() override
     {
         savedJoints = messageParser.currentJointMap;
+        savedVision = messageParser.visionSenseMap;
+        messageParser.visionSenseMap.clear();
         savedMode = wm.GetCurrentGameMode();
         savedNumber = wm.GetMyNumber();
         savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
+        // Strategies that walk leave the shared live gait striding.
+        naowalk = NaoWalkBehavior();
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
@@ -43,6 +48,7 @@ protected:
     void TearDown() override
     {
         messageParser.currentJointMap = savedJoints;
+        messageParser.visionSenseMap = savedVision;
         Access::CurrentGameMode(wm) = savedMode;
         Access::MyNumber(wm) = savedNumber;
         Access::MyCoordinate(wm) = savedCoordinate;
@@ -79,6 +85,7 @@ protected:
 
 private:
     std::map<JointID, HingeJointSense> savedJoints;
+    std::map<VisionObject, VisionSense> savedVision;
     TPlayMode savedMode = PM_NONE;
     int savedNumber = 0;
     Vector3 savedCoordinate;
