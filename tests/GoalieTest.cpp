@@ -1,12 +1,11 @@
 #include "AngleMath.h"
-#include "BehaviorWorldFixture.h"
+#include "PlannerWorldFixture.h"
 #include "RerorodirBehavior.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -112,68 +111,21 @@ TEST(GoalieGeometryTest, TurnDirectionFromSixDegrees)
 
 namespace {
 
-// The goalie on the standard field with the ball in view, no teammate
-// remembered, no head turn and no ball movement.
-class GoalieWorld : public BehaviorWorldFixture
+// The goalie on the standard field.
+class GoalieWorld : public PlannerWorldFixture
 {
 protected:
     void SetUp() override
     {
-        BehaviorWorldFixture::SetUp();
-        savedJoints = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-        ForgetTeammates();
-        StopBall();
+        PlannerWorldFixture::SetUp();
         behaviour->myRole = ROLE_GOALIE;
     }
 
-    void TearDown() override
+    void ExpectFiniteGuard() const
     {
-        messageParser.currentJointMap = savedJoints;
-        ForgetTeammates();
-        StopBall();
-        BehaviorWorldFixture::TearDown();
-    }
-
-    // Me at `me` facing `heading`, the ball at `ball` seen this cycle.
-    void Place(const Vector3& me, float heading, const Vector3& ball)
-    {
-        SetMe(me, heading);
-        SetBall(ball);
-        Access::TimeStampMap(wm)[VO_BALL] = wm.GetCurrentServerTime();
-    }
-
-    // The ball rolls toward the own goal at `speed` m/s along x, having come
-    // from `before`.
-    void RollBall(const Vector3& before, double speed)
-    {
-        Access::BallCoordinateBefore(wm) = before;
-        for (int i = 0; i < 10; ++i)
-            Access::BallVelocity(wm)[i] = Vector3(-speed, 0, 0);
-    }
-
-    static void StopBall()
-    {
-        Access::BallCoordinateBefore(wm) = Vector3(0, 0, 0);
-        for (int i = 0; i < 10; ++i)
-            Access::BallVelocity(wm)[i] = Vector3(0, 0, 0);
-    }
-
-    static void ForgetTeammates()
-    {
-        for (int i = 0; i < WorldModel::playerSlots; ++i)
-            Access::MyTeammate(wm)[i] = Player();
-    }
-
-    void ExpectFiniteRequest() const
-    {
-        EXPECT_TRUE(std::isfinite(behaviour->turnAngle)) << behaviour->turnAngle;
-        EXPECT_TRUE(std::isfinite(behaviour->headYawTarget)) << behaviour->headYawTarget;
+        ExpectFiniteRequest();
         EXPECT_TRUE(std::isfinite(behaviour->goalieGuardPoint.x()) && std::isfinite(behaviour->goalieGuardPoint.y()));
     }
-
-private:
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 using GoalieAction = GoalieWorld;
@@ -277,7 +229,7 @@ TEST_F(GoalieAction, BallAtOrLevelWithTheGoalCentreLeavesNothingUndefined)
     Place(Vector3(-14.5, 0.5, 0), 0.0f, Vector3(-15, 0, 0));
     behaviour->GoalieWalkRequest();
     ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8, 1e-6);
-    ExpectFiniteRequest();
+    ExpectFiniteGuard();
 
     // Level with the goal centre in x: the point beside the post on the
     // ball's side; no side step toward a line with no height.
@@ -286,7 +238,7 @@ TEST_F(GoalieAction, BallAtOrLevelWithTheGoalCentreLeavesNothingUndefined)
         behaviour->GoalieWalkRequest();
         ExpectNear(behaviour->goalieGuardPoint, -14.7, sign(ball.y()), 1e-6);
         EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection) << ball;
-        ExpectFiniteRequest();
+        ExpectFiniteGuard();
     }
 }
 
