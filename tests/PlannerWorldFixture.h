@@ -73,6 +73,7 @@ private:
         for (int i = 0; i < kBallHistory; ++i)
             Access::BallVelocity(wm)[i] = Vector3(0, 0, 0);
         Access::CanDoLocalizationDirectly(wm) = false;
+        Access::LastGameMode(wm) = wm.GetCurrentGameMode();
         naowalk = NaoWalkBehavior();
     }
 
