@@ -193,6 +193,25 @@ TEST_F(ApproachPlanner, TheGoalieNeverStartsWalkingBackward)
     }
 }
 
+TEST_F(ApproachPlanner, BlockedNearTheBallBetweenFirstTicksKeepsTheSideStep)
+{
+    // The ball 0.5 ahead with the way to the goal not open; the gait is in the
+    // middle of a step, so the side step of the step's first tick stays.
+    naowalk.ClearNaoWalkCount();
+    naowalk.AddNaoWalkCount();
+    naowalk.AddNaoWalkCount();
+    ASSERT_NE(1, naowalk.GetNaoWalkCount());
+    Place(Vector3(0, 0, 0), 0.0f, Vector3(0.5, 0, 0));
+    behaviour->horizonMoveDirection = HMD_RIGHT;
+    behaviour->movingRight = true;
+    behaviour->WalkSolutions();
+    EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
+    EXPECT_EQ(HMD_RIGHT, behaviour->horizonMoveDirection);
+    EXPECT_TRUE(behaviour->movingRight);
+    EXPECT_TRUE(behaviour->dribbleAdjusting);
+    EXPECT_EQ(WD_FORWARD, behaviour->walkDirection);
+}
+
 TEST_F(ApproachPlanner, FootEdgeDribbleStaysOnTheField)
 {
     // Beside the ball on the near side, the target lies 2 ahead and 4 across;
