@@ -372,6 +372,16 @@ public:
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
 
+    // Walks toward a field point with the pendulum engine, handling falls and
+    // steering the head; returns this cycle's joint commands.
+    std::string LIPMWalkTo(Vector3 target);
+    // One tick of the pendulum engine, its angles made this cycle's joint
+    // targets and commands.
+    std::string LIPMWalking(WalkDirection direction, SpeedStrategy strategy, TurnDirection turn, TurnSpeed turnSpeed,
+                            HorizonMoveDirection lateral);
+    std::string LIPMLearning();
+    std::string GeneralWalkLearning();
+
     // ---- Older ball-handling planners --------------------------------------
     // (RerorodirBehaviorOlderBallHandling.cpp)
 
