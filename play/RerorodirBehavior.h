@@ -215,6 +215,8 @@ public:
     void SupportArrived();
     void SupportAroundBallBehind(const Vector3& sidePoint);
     void SupportNearTarget(const Vector3& target, bool lineMode);
+    // The same, keeping `radius` from the ball.
+    void SupportNearTarget(const Vector3& target, bool lineMode, float radius);
     void SupportFarFromTarget(Vector3 target, bool lineMode, const Vector3& sidePoint);
     // No turn below 10 degrees; slow down for a turn above 30.
     void SupportTurnRule();
@@ -342,7 +344,7 @@ public:
     Vector3 goalieGuardPoint = Vector3(-14.0, 0, 0);
 
     // ---- Older in-class gait and older walking drivers -------------------
-    // (RerorodirBehaviorLegacyGait.cpp)
+    // (RerorodirBehaviorLegacyGait.cpp; the drivers in RerorodirBehaviorLegacyWalk.cpp)
 
     // One tick of the in-class gait: step clock, step length and foot points.
     void CreateGait();
@@ -368,6 +370,17 @@ public:
     // the ball, moved `sideOffset` to the side with the greater y (side 1) or
     // the smaller y (any other side).
     Vector3 GetWalkToPosByDirectionLine(Vector3 ball, Vector3 target, float sideOffset, float backDistance, int side);
+
+    // The older walking drivers, one cycle each.
+    // Walk drives the in-class gait through the joint drive with the leg
+    // solution on; a change of direction first slows the gait to a stop.
+    std::string Walk(Vector3& target);
+    // The in-class gait with the given turn, sent by the gait command.
+    std::string WalkTo(Vector3& target, float& turn, SpeedStrategy& speed);
+    // The parametric gait, sent through the joint drive.
+    std::string OvraWalk();
+    // The joint drive's text for the joint targets as they stand.
+    std::string DriveLegacyTargets(bool reset);
 
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
@@ -428,7 +441,48 @@ public:
     // ---- Older supporting roles, linebacker, defending positions ---------
     // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in
     // RerorodirBehaviorOlderRoleSpots.cpp, the ball-area tests in
-    // RerorodirBehaviorOlderRoleAreas.cpp)
+    // RerorodirBehaviorOlderRoleAreas.cpp, the defending walks in
+    // RerorodirBehaviorDefendingWalks.cpp)
+
+    // Each strategy: the decision step, then stand up, the role's action or all
+    // joints still, followed by the team talk (the linebacker does not talk).
+    std::string ViceVanguard_1_Strategy();
+    std::string ViceVanguard_2_Strategy();
+    std::string ViceVanguard_3_Strategy();
+    std::string CentreForwardStrategy();
+    std::string LinebackerStrategy();
+    std::string MiddleAttackerStrategy();
+
+    // The first and third supporters keep a point behind the ball and to
+    // their side of it, or beside the way from the ball to the own goal.
+    std::string ViceVanguard_1_AdvanceAction();
+    std::string ViceVanguard_3_AdvanceAction();
+    std::string SideSupportAction(bool firstSupporter);
+    // The centre forward waits three crowding radii behind the ball.
+    std::string AdvanceCentreForwardAction();
+    // Walks toward the ball with the head scanning.
+    std::string MiddleAttackerAction();
+    // The linebacker keeps to the way from the own goal to the ball.
+    std::string LinebackerAdvanceAction();
+    Vector3 LinebackerTarget();
+
+    // A detour `aside` past the ball when it lies on the way to `target`.
+    Vector3 StepAroundBall(Vector3 target, float aside, bool lineMode);
+    // Out of the own penalty area when it is crowded and the ball is in it.
+    void MoveOutOfCrowdedPenaltyArea(Vector3& target, const Vector3& ball);
+    // A side step with its two flags.
+    void SetSideStep(HorizonMoveDirection step);
+
+    // Walks toward a point with the head on the ball (on its stored position
+    // for a while once it is out of view), backward to points behind.
+    void WalkToPosByWatchingBall(Vector3 target);
+    // The linebacker's way back to its defending spot, first by its own goal
+    // post; the centre forward's way back to (-L/4, 0).
+    void LinebackerBackToPositionSolution();
+    void CentreForwardBackToPositionSolution();
+    // Toward the midpoint of the own goal and the ball, when others are
+    // nearer the ball.
+    void WalkToGoalForDefending();
 
     // Where each supporting role of the older scheme stands for the current
     // ball: behind the ball, or on (or beside) the way from the ball to the own
