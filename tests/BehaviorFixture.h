@@ -45,8 +45,6 @@ protected:
         savedNumber = wm.GetMyNumber();
         savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
-        // Strategies that walk leave the shared live gait striding.
-        naowalk = NaoWalkBehavior();
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);

@@ -169,7 +169,8 @@ TEST_F(PendulumHooksTest, WalkRequestByDistanceToTheTarget)
          true},
     };
     for (const Case& c : cases) {
-        behaviour = std::make_unique<RerorodirBehavior>();
+        b = std::make_unique<RerorodirBehavior>();
+        behaviour = b.get();
         // A walk under way: the first call would reset the request members
         // after handing them to the engine.
         behaviour->firstWalk = false;
