@@ -11,6 +11,7 @@
 #include "Say.h"
 #include "WorldModel.h"
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -71,6 +72,57 @@ void Fail(const std::string& fault, const std::string& message, const std::strin
     __builtin_trap();
 }
 
+// The behaviour's numbers that the walk, head and leg commands are made from.
+// The command text writes 0 for a value that is not finite, which would hide a
+// fault here behind a limp joint, so they are checked before it.
+struct NamedNumber
+{
+    const char* name;
+    float RerorodirBehavior::*member;
+};
+
+const NamedNumber kCommandNumbers[] = {
+    {"turnAngle", &RerorodirBehavior::turnAngle},
+    {"headYawTarget", &RerorodirBehavior::headYawTarget},
+    {"gaitStepLength", &RerorodirBehavior::gaitStepLength},
+    {"gaitHeightA", &RerorodirBehavior::gaitHeightA},
+    {"gaitHeightB", &RerorodirBehavior::gaitHeightB},
+    {"gaitStepOffset", &RerorodirBehavior::gaitStepOffset},
+    {"gaitStepTime", &RerorodirBehavior::gaitStepTime},
+    {"leftFootHeight", &RerorodirBehavior::leftFootHeight},
+    {"leftFootDistance", &RerorodirBehavior::leftFootDistance},
+    {"rightFootHeight", &RerorodirBehavior::rightFootHeight},
+    {"rightFootDistance", &RerorodirBehavior::rightFootDistance},
+    {"lleg1Target", &RerorodirBehavior::lleg1Target},
+    {"lleg2Target", &RerorodirBehavior::lleg2Target},
+    {"lleg3Target", &RerorodirBehavior::lleg3Target},
+    {"lleg4Target", &RerorodirBehavior::lleg4Target},
+    {"lleg5Target", &RerorodirBehavior::lleg5Target},
+    {"lleg6Target", &RerorodirBehavior::lleg6Target},
+    {"rleg1Target", &RerorodirBehavior::rleg1Target},
+    {"rleg2Target", &RerorodirBehavior::rleg2Target},
+    {"rleg3Target", &RerorodirBehavior::rleg3Target},
+    {"rleg4Target", &RerorodirBehavior::rleg4Target},
+    {"rleg5Target", &RerorodirBehavior::rleg5Target},
+    {"rleg6Target", &RerorodirBehavior::rleg6Target},
+    {"larm1Target", &RerorodirBehavior::larm1Target},
+    {"larm4Target", &RerorodirBehavior::larm4Target},
+    {"rarm1Target", &RerorodirBehavior::rarm1Target},
+    {"rarm4Target", &RerorodirBehavior::rarm4Target},
+};
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+
+std::string NonFiniteCommandNumber()
+{
+    for (const NamedNumber& number : kCommandNumbers)
+        if (!std::isfinite(behavior.*number.member))
+            return number.name;
+    if (!Finite(behavior.lipmWalkTarget))
+        return "lipmWalkTarget";
+    return "";
+}
+
 void RunCheckedCycle(const std::string& message)
 {
     const std::string effectors = agent.RunCycle(message);
@@ -80,6 +132,9 @@ void RunCheckedCycle(const std::string& message)
         Fail(fault, message, effectors);
     if (effectors.find("(beam ") != std::string::npos && !BeamingMode(wm.GetCurrentGameMode()))
         Fail("beam in play mode " + std::to_string(wm.GetCurrentGameMode()), message, effectors);
+    const std::string notFinite = NonFiniteCommandNumber();
+    if (!notFinite.empty())
+        Fail(notFinite + " is not finite", message, effectors);
     agent.NoteSentMessage(effectors);
 }
 
