@@ -161,6 +161,86 @@ public:
     void PrintWalkingGaitParameters();
     void UpdateMiddleStepPointer();
 
+    // ---- Walking tick, step commands, step planning ----------------------------
+    // (LinearInvertedPendulumStepping.cpp)
+    void UpdateWalkingGait(const WalkDirection& wd, const SpeedStrategy& ss, const TurnDirection& td,
+                           const TurnSpeed& ts, const HorizonMoveDirection& hmd);
+    void UpdateWalkingCommand(const WalkDirection& wd, const SpeedStrategy& ss, const TurnDirection& td,
+                              const TurnSpeed& ts, const HorizonMoveDirection& hmd);
+    void UpdateNextWalkingStep();
+    void UpdateNextStepDistance();
+    void UpdateNextStepWidthNew();
+    void UpdateSupportPolygon(double halfLength, double halfWidth);
+    void UpdateZmpWithPolygonState(polygon p, double t);
+    bool IsZmpInSupportPolygon() const { return zmpInSupportPolygon; }
+
+    // ---- Cubic ZMP plan and pendulum solution ------------------------------------
+    // (LinearInvertedPendulumZmpPlan.cpp)
+    // Seventh-order series, used instead of the library functions throughout.
+    static double sinh_fast(double x);
+    static double cosh_fast(double x);
+    static double GetZMP(const cubicCoeff& c, const double& t);
+    static void GetLIP(const double* x0, const double* vel0, const cubicCoeff& c, const double& t, const double& w,
+                       double* x, double* v);
+    void UpdateZmpEquationCoefficient();
+    bool CalcZmpEquationCoeff(const double& x0, const double& vel0, const double& x1, const double& vel1,
+                              const double& p0, const double& p1, cubicCoeff& c);
+    cubicCoeff CalcZmpEquationCoeff(double x0, double vel0, double x1, double vel1, double p0, double p1);
+    double EvaluateZmpTrajectory(cubicCoeff c, double a, double b, double c2, double d);
+    double SearchTwoOffset(double a, double b, double c2, double d);
+
+    // ---- Torso and swing-foot motion, arm swing, turning, side steps ------------
+    // (LinearInvertedPendulumMotion.cpp)
+    void CalculateTurnAngle(const double& theta);
+    void CalculateSwingArmAngle();
+    void UpdatePendulumMotion();
+    double CalcSwingFootHeight(double t);
+    double CalcSwingFootDistance(double t);
+    double CalcSwingFootWidth(double t);
+    double CalcDis(double t, double distance);
+    void CalculatePercentTurnAngle(double theta);
+    float GetPercentAngle(float t, float theta);
+    void CalculateTurnAngle();
+    void CalculateHorizontalMoveAngle(double angle);
+    void CalculateHorizontalMoveAngle();
+    void UpdateTurnBodyAngle();
+    void ResetStepToZero(float dx);
+
+    // ---- Walk-primitive stepping scheme (LinearInvertedPendulumPrimitive.cpp) --
+    void CalcLIPM(double t, const double* x0, const double* vel0, double* x, double* v);
+    void UpdateLIPM(double t, double* x, double* y, double* vx, double* vy);
+    static void CalcHumanoidLIPM(double t, double p, double x0, double tc, double vel0, double h, double T, double& x,
+                                 double& v);
+    void SetInitialWalkPrimitive();
+    void UpdateWalkPrimitive();
+    void UpdateNextWalkingPrimitive();
+    void UpdateNextStepWidth();
+    void UpdateNextStepTheta();
+    void CalcInitialWalkingPrimitive();
+    void CalcInitialPendulumPosition();
+    void CalcInitialPendulumVelocity();
+    void AdjustPendulumOrigin();
+    void UpdateRightFoot(int k);
+    void UpdateLeftFoot(int k);
+
+    // ---- Numeric inverse kinematics, momentum ZMP, torso feedback ---------------
+    // (LinearInvertedPendulumDynamics.cpp)
+    void InverseKinematics(int to, bodyPart target);
+    void FindRoute(int to, std::vector<int>& route);
+    static void ReverseTheRoute(std::vector<int>& route);
+    void CalcJacobian(std::vector<int>& route, Eigen::MatrixXd* J);
+    static void CalcVWerr(bodyPart& target, bodyPart& now, Eigen::VectorXd* err);
+    void MoveJoints(std::vector<int> route, Eigen::VectorXd* dq);
+    static Eigen::Vector3d Rot2Omega(Eigen::Matrix3d R);
+    void ForwardVelocity(int id);
+    Eigen::Vector3d CalcP(int id);
+    Eigen::Vector3d CalcL(int id);
+    Eigen::Vector3d CalcZMP(Eigen::Vector3d c, Eigen::Vector3d dP, Eigen::Vector3d dL, double pz);
+    void UpdateDynamics();
+    void CalcTorsoFeedbackControlValues(double& a, double& b, double& c, double& d);
+    Eigen::Vector3d CalcTorsoAngle();
+
+    // ---- What the behaviour reads ------------------------------------------------
     bool BothFeetAreOnTheGround() const { return bothFeetOnGround; }
     void ForceToUseHorizonWalkParameters() { forceHorizonWalkParameters = true; }
     double GetDirectRightHip1Angle() const { return directRightHip1Angle; }

@@ -244,6 +244,17 @@ public:
     // (RerorodirBehaviorBallHandling.cpp; the dribble in
     // RerorodirBehaviorDribble.cpp)
 
+    // The ball handler's whole cycle: the decision's action (ball handling,
+    // standing up, the shot, the prepared pass or all joints still), then the
+    // team talk.
+    std::string VanguardStrategy();
+    // One cycle of ball handling: the dribble, at the own kick-off the side
+    // pass approach instead, then the walk; returns the walk's joint text.
+    std::string HandleBall();
+    // The dribble's walk request, with the head on the ball; once the ball
+    // has been lost for a while, a slow walk and a head scan instead.
+    void DriveBallToGoal();
+
     // At the own kick-off: one approach step for the side pass, kicked with
     // the right foot to the left or with the left foot to the right.
     void PreparePassBallToLeftByRightFoot();
@@ -373,6 +384,16 @@ public:
 
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
+
+    // Walks toward a field point with the pendulum engine, handling falls and
+    // steering the head; returns this cycle's joint commands.
+    std::string LIPMWalkTo(Vector3 target);
+    // One tick of the pendulum engine, its angles made this cycle's joint
+    // targets and commands.
+    std::string LIPMWalking(WalkDirection direction, SpeedStrategy strategy, TurnDirection turn, TurnSpeed turnSpeed,
+                            HorizonMoveDirection lateral);
+    std::string LIPMLearning();
+    std::string GeneralWalkLearning();
 
     // ---- Older ball-handling planners --------------------------------------
     // (RerorodirBehaviorOlderBallHandling.cpp)

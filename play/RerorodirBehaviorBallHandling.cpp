@@ -2,9 +2,12 @@
 // with the lost-ball rule, and at the own kick-off the approach for a side pass.
 #include "RerorodirBehavior.h"
 
+#include "ReadData.h"
 #include "WorldModel.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 
 namespace {
 
@@ -39,6 +42,16 @@ constexpr float kCruiseMediumBeyond = 1.0f;
 constexpr float kBrakeWithin = 0.51f;
 constexpr double kCloseZone = 0.55;
 constexpr float kSlowDownTurn = 20.0f;
+
+// The kick-off pass side flips on a draw of 6 to 9 out of 0 to 9. The generator
+// is seeded once, at the first draw: seeding from the clock at every draw
+// would repeat the draw for every kick-off within the same second.
+bool KickOffSideFlips()
+{
+    static const bool seeded = (std::srand(static_cast<unsigned>(std::time(nullptr))), true);
+    (void)seeded;
+    return std::rand() % 10 > 5;
+}
 
 HorizonMoveDirection SmallStep(HorizonMoveDirection step)
 {
@@ -105,4 +118,57 @@ void RerorodirBehavior::KeepConsistency()
     walkDirection = WD_FORWARD;
     turnAngle = 0.0f;
     speedStrategy = SS_SPEED_UP;
+}
+
+std::string RerorodirBehavior::VanguardStrategy()
+{
+    BehaviorDecision();
+    std::string text;
+    switch (decision) {
+    case DM_IDLE:
+    case DM_FALLING: text = readData.AllStop(); break;
+    case DM_STAND_UP: text = StandUp(); break;
+    case DM_SHOOT: text = ShootBall(); break;
+    case DM_KICK: text = PassBall(passMotion); break;
+    default: text = HandleBall(); break; // the ball handler's own decision and any code without an action
+    }
+    return text + SaySomething();
+}
+
+std::string RerorodirBehavior::HandleBall()
+{
+    KeepConsistency();
+    DriveBallToGoal();
+    if (wm.GetCurrentGameMode() == PM_KICK_OFF_OUR) {
+        // One side per kick-off: drawn again only after a finished kick.
+        if (newKickOffSide) {
+            if (KickOffSideFlips())
+                kickOffPassSide = -kickOffPassSide;
+            newKickOffSide = false;
+        }
+        if (kickOffPassSide > 0)
+            PreparePassBallToLeftByRightFoot();
+        else
+            PreparePassBallToRightByLeftFoot();
+    }
+    return NaoWalk();
+}
+
+void RerorodirBehavior::DriveBallToGoal()
+{
+    NormalDribble();
+    if (!wm.CanSeeTheBall() && !wm.IsBallPosStillValid()) {
+        // Lost: stop pushing on a guess and look for the ball.
+        if (ballLostTimer.IsTimeOut()) {
+            walkDirection = WD_FORWARD;
+            speedStrategy = SS_SLOW_DOWN;
+            horizonMoveDirection = HMD_NONE;
+            headYawTarget = TurnMyHead();
+            turnAngle = 0.0f;
+        }
+    } else {
+        ballLostTimer.ClearCounter();
+        ClearFindBallData();
+        headYawTarget = TurnMyHeadToBall();
+    }
 }

@@ -2,7 +2,9 @@
 #define TARNWICK_BALLHANDLINGFIXTURE_H
 
 #include "BehaviorWorldFixture.h"
+#include "GeneralWalk.h"
 #include "HandleBallCoordinate.h"
+#include "NaoWalkBehavior.h"
 
 #include <cmath>
 #include <map>
@@ -14,22 +16,47 @@ class BallHandlingFixture : public BehaviorWorldFixture
 protected:
     void SetUp() override
     {
+        savedMode = wm.GetCurrentGameMode();
+        savedLastMode = Access::LastGameMode(wm);
+        savedGait = naowalk;
+        savedGeneralGait = generalWalker;
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
         savedFlags = Access::FlagGlobalCoordinate(wm);
+        savedServerTime = Access::CurrentServerTime(wm);
+        savedStamps = Access::TimeStampMap(wm);
         // The opponent goal posts of the left team.
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
         BallBehindMe(false);
+        SetUpright();
+    }
+
+    // The robot stands upright and at rest: the decision step sees no fall.
+    static void SetUpright()
+    {
+        Access::FallDownDetectedByACCFlag(wm) = false;
+        Access::MyFallDirection(wm) = 0;
+        Access::AverageGYR(wm) = Vector3(0, 0, 0);
+        wm.EnableFallDown(false);
     }
 
     void TearDown() override
     {
         BallBehindMe(false);
+        SetUpright();
         handleBall = HandleBallCoordinate();
         Access::FlagGlobalCoordinate(wm) = savedFlags;
+        Access::CurrentServerTime(wm) = savedServerTime;
+        Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
+        // Later suites read whether the play mode changed and start from a
+        // walk at rest.
+        naowalk = savedGait;
+        generalWalker = savedGeneralGait;
+        Access::CurrentGameMode(wm) = savedMode;
+        Access::LastGameMode(wm) = savedLastMode;
     }
 
     // Fills the world model's history of the ball lying behind me in x.
@@ -57,8 +84,21 @@ protected:
 
     void SeeNothing() { messageParser.visionSenseMap.clear(); }
 
+    // The world model's ball last placed `age` seconds ago.
+    static void BallPlacedAgo(float age)
+    {
+        Access::CurrentServerTime(wm) = 100;
+        Access::TimeStampMap(wm)[VO_BALL] = 100 - age;
+    }
+
 private:
     std::map<VisionObject, Vector3> savedFlags;
+    float savedServerTime = 0;
+    std::map<VisionObject, float> savedStamps;
+    TPlayMode savedMode = PM_NONE;
+    TPlayMode savedLastMode = PM_NONE;
+    NaoWalkBehavior savedGait;
+    GeneralWalk savedGeneralGait;
 };
 
 #endif

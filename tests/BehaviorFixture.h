@@ -1,9 +1,11 @@
 #ifndef TARNWICK_BEHAVIORFIXTURE_H
 #define TARNWICK_BEHAVIORFIXTURE_H
 
+#include "GeneralWalk.h"
 #include "JointCommandText.h"
 #include "NaoWalkBehavior.h"
 #include "ParseMessage.h"
+#include "ReadData.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
 #include "WorldModelTestAccess.h"
@@ -14,9 +16,10 @@
 #include <memory>
 #include <string>
 
-// A fresh behaviour object beside the global world model and parser, which the
-// behaviour reads by name. Each test starts from an upright robot at rest with
-// no joint readings, and the fixture puts back what it changed.
+// A fresh behaviour object beside the global world model, parser and motion
+// objects, which the behaviour reads by name. Each test starts from an upright
+// robot with the live gait standing, no joint readings and nothing in view,
+// and the fixture puts back what it changed.
 class BehaviorFixture : public testing::Test
 {
 protected:
@@ -31,6 +34,10 @@ protected:
 
     void SetUp() override
     {
+        savedWalk = naowalk;
+        savedReadData = readData;
+        savedGeneralWalker = generalWalker;
+        naowalk = NaoWalkBehavior();
         savedJoints = messageParser.currentJointMap;
         savedVision = messageParser.visionSenseMap;
         messageParser.visionSenseMap.clear();
@@ -38,8 +45,6 @@ protected:
         savedNumber = wm.GetMyNumber();
         savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
-        // Strategies that walk leave the shared live gait striding.
-        naowalk = NaoWalkBehavior();
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
@@ -47,6 +52,9 @@ protected:
 
     void TearDown() override
     {
+        naowalk = savedWalk;
+        readData = savedReadData;
+        generalWalker = savedGeneralWalker;
         messageParser.currentJointMap = savedJoints;
         messageParser.visionSenseMap = savedVision;
         Access::CurrentGameMode(wm) = savedMode;
@@ -84,6 +92,9 @@ protected:
     std::unique_ptr<RerorodirBehavior> b = std::make_unique<RerorodirBehavior>();
 
 private:
+    NaoWalkBehavior savedWalk;
+    ReadData savedReadData;
+    GeneralWalk savedGeneralWalker;
     std::map<JointID, HingeJointSense> savedJoints;
     std::map<VisionObject, VisionSense> savedVision;
     TPlayMode savedMode = PM_NONE;

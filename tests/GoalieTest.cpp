@@ -1,12 +1,11 @@
 #include "AngleMath.h"
-#include "BehaviorWorldFixture.h"
+#include "PlannerWorldFixture.h"
 #include "RerorodirBehavior.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -112,68 +111,21 @@ TEST(GoalieGeometryTest, TurnDirectionFromSixDegrees)
 
 namespace {
 
-// The goalie on the standard field with the ball in view, no teammate
-// remembered, no head turn and no ball movement.
-class GoalieWorld : public BehaviorWorldFixture
+// The goalie on the standard field.
+class GoalieWorld : public PlannerWorldFixture
 {
 protected:
     void SetUp() override
     {
-        BehaviorWorldFixture::SetUp();
-        savedJoints = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-        ForgetTeammates();
-        StopBall();
+        PlannerWorldFixture::SetUp();
         behaviour->myRole = ROLE_GOALIE;
     }
 
-    void TearDown() override
+    void ExpectFiniteGuard() const
     {
-        messageParser.currentJointMap = savedJoints;
-        ForgetTeammates();
-        StopBall();
-        BehaviorWorldFixture::TearDown();
-    }
-
-    // Me at `me` facing `heading`, the ball at `ball` seen this cycle.
-    void Place(const Vector3& me, float heading, const Vector3& ball)
-    {
-        SetMe(me, heading);
-        SetBall(ball);
-        Access::TimeStampMap(wm)[VO_BALL] = wm.GetCurrentServerTime();
-    }
-
-    // The ball rolls toward the own goal at `speed` m/s along x, having come
-    // from `before`.
-    void RollBall(const Vector3& before, double speed)
-    {
-        Access::BallCoordinateBefore(wm) = before;
-        for (int i = 0; i < 10; ++i)
-            Access::BallVelocity(wm)[i] = Vector3(-speed, 0, 0);
-    }
-
-    static void StopBall()
-    {
-        Access::BallCoordinateBefore(wm) = Vector3(0, 0, 0);
-        for (int i = 0; i < 10; ++i)
-            Access::BallVelocity(wm)[i] = Vector3(0, 0, 0);
-    }
-
-    static void ForgetTeammates()
-    {
-        for (int i = 0; i < WorldModel::playerSlots; ++i)
-            Access::MyTeammate(wm)[i] = Player();
-    }
-
-    void ExpectFiniteRequest() const
-    {
-        EXPECT_TRUE(std::isfinite(behaviour->turnAngle)) << behaviour->turnAngle;
-        EXPECT_TRUE(std::isfinite(behaviour->headYawTarget)) << behaviour->headYawTarget;
+        ExpectFiniteRequest();
         EXPECT_TRUE(std::isfinite(behaviour->goalieGuardPoint.x()) && std::isfinite(behaviour->goalieGuardPoint.y()));
     }
-
-private:
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 using GoalieAction = GoalieWorld;
@@ -277,7 +229,7 @@ TEST_F(GoalieAction, BallAtOrLevelWithTheGoalCentreLeavesNothingUndefined)
     Place(Vector3(-14.5, 0.5, 0), 0.0f, Vector3(-15, 0, 0));
     behaviour->GoalieWalkRequest();
     ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8, 1e-6);
-    ExpectFiniteRequest();
+    ExpectFiniteGuard();
 
     // Level with the goal centre in x: the point beside the post on the
     // ball's side; no side step toward a line with no height.
@@ -286,7 +238,7 @@ TEST_F(GoalieAction, BallAtOrLevelWithTheGoalCentreLeavesNothingUndefined)
         behaviour->GoalieWalkRequest();
         ExpectNear(behaviour->goalieGuardPoint, -14.7, sign(ball.y()), 1e-6);
         EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection) << ball;
-        ExpectFiniteRequest();
+        ExpectFiniteGuard();
     }
 }
 
@@ -343,6 +295,118 @@ TEST_F(GoalieAction, ClearsTheBallInItsAreaUnlessATeammateIsBehindIt)
     behaviour->GoalieWalkRequest();
     EXPECT_FALSE(behaviour->goalieClearing);
     EXPECT_TRUE(behaviour->goalieBlockShot);
+}
+
+} // namespace
+
+namespace {
+
+using GoalieAlternatives = GoalieWorld;
+
+TEST_F(GoalieAlternatives, ShotLineUpDeclaresOnlyInTheWindowAndStepsOnlyWhenClose)
+{
+    struct Case
+    {
+        float distance, bearing, heading;
+        TTeamIndex side;
+        SpeedStrategy speed;
+        float turn;
+        bool prepared;
+        HorizonMoveDirection step;
+        bool movingLeft;
+    };
+    const Case cases[] = {
+        {0.45f, 7.5f, 0.0f, TI_LEFT, SS_SLOW_DOWN, 0.0f, true, HMD_NONE, false},
+        {0.45f, 7.5f, 30.0f, TI_RIGHT, SS_SLOW_DOWN, 0.0f, true, HMD_NONE, false},
+        {0.49f, 12.0f, 0.0f, TI_LEFT, SS_CRUISE_SLOW, 12.0f, false, HMD_LEFT_SMALL, true},
+        {0.51f, 12.0f, 0.0f, TI_LEFT, SS_CRUISE_SLOW, 12.0f, false, HMD_NONE, false},
+        {0.45f, 7.5f, 0.0f, TI_NONE, SS_SLOW_DOWN, 0.0f, false, HMD_RIGHT, true},
+    };
+    for (const Case& c : cases) {
+        RerorodirBehavior goalie;
+        Access::MyTeamIndex(wm) = c.side;
+        Place(Vector3(-12, 0, 0), c.heading, Vector3(-11, 0, 0));
+        SeeBallAt(c.distance, c.bearing);
+        goalie.horizonMoveDirection = HMD_RIGHT;
+        goalie.movingLeft = true;
+        goalie.GoalieTryToPassBall();
+        EXPECT_EQ(c.speed, goalie.speedStrategy) << c.distance << " " << c.bearing;
+        EXPECT_NEAR(c.turn, goalie.turnAngle, 1e-5) << c.distance << " " << c.bearing;
+        EXPECT_EQ(c.prepared, goalie.shootPrepared) << c.distance << " " << c.bearing;
+        EXPECT_EQ(c.prepared ? DM_PASS_FRONT_BY_LEFT_FOOT : DM_IDLE, goalie.passMotion);
+        EXPECT_EQ(c.step, goalie.horizonMoveDirection) << c.distance << " " << c.bearing;
+        EXPECT_EQ(c.movingLeft, goalie.movingLeft) << c.distance << " " << c.bearing;
+    }
+}
+
+TEST_F(GoalieAlternatives, BackToPositionStopsAtHomeFacingTheField)
+{
+    Access::CanDoLocalizationDirectly(wm) = true;
+    SetMe(Vector3(-14.9, 0.1, 0), 5.0f);
+    behaviour->headSearchRequested = true;
+    behaviour->GoalieBackToPositionSolution();
+    EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
+    EXPECT_EQ(WD_FORWARD, behaviour->walkDirection);
+    EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
+    EXPECT_EQ(0.0f, behaviour->turnAngle);
+    EXPECT_TRUE(behaviour->goalieAtHome);
+    EXPECT_FALSE(behaviour->headSearchRequested);
+
+    // Out at (-13, -1) facing 30 degrees: turn back to +x before anything else.
+    SetMe(Vector3(-13, -1, 0), 30.0f);
+    behaviour->GoalieBackToPositionSolution();
+    EXPECT_EQ(-30.0f, behaviour->turnAngle);
+    EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
+    EXPECT_FALSE(behaviour->movingLeft);
+    EXPECT_FALSE(behaviour->goalieAtHome);
+
+    // Without a direct localisation it only asks for a search.
+    Access::CanDoLocalizationDirectly(wm) = false;
+    behaviour->headSearchRequested = false;
+    behaviour->turnAngle = 3.0f;
+    behaviour->GoalieBackToPositionSolution();
+    EXPECT_TRUE(behaviour->headSearchRequested);
+    EXPECT_EQ(3.0f, behaviour->turnAngle);
+}
+
+TEST_F(GoalieAlternatives, ReturningGoalieArrivesInFrontOfItsGoal)
+{
+    // The ball seen out of the area and too far to pass; the whole opponent
+    // goal in view from x = PL/3 - L/2 - 0.1 = -14.5, |y| = 0.3.
+    Place(Vector3(-14.5, 0.3, 0), 0.0f, Vector3(-10, 2, 0));
+    See(VO_G1R, 25.0f, 3.0f);
+    See(VO_G2R, 25.0f, -3.0f);
+    behaviour->goalieReturning = true;
+    behaviour->GoalieAdvancedOutsideArea();
+    EXPECT_EQ(WD_FORWARD, behaviour->walkDirection);
+    EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
+    EXPECT_NEAR(wm.GetMyAngleToBall(), behaviour->turnAngle, 1e-5);
+    EXPECT_FALSE(behaviour->goalieReturning);
+    EXPECT_EQ(0.0f, behaviour->headYawTarget);
+}
+
+TEST_F(GoalieAlternatives, TeammateBetweenWithTheBallOnTheGoalLineStaysDefined)
+{
+    // A teammate seen right between me and the ball; the ball level with
+    // the goal centre in x, where the goal-ball line has no slope.
+    PlayerVisionInfo mate;
+    mate.unum = 4;
+    mate.head.distance = 0.3f;
+    mate.head.theta = 5.0f;
+    mate.head.valid = true;
+    struct Case
+    {
+        Vector3 me;
+        HorizonMoveDirection step;
+    };
+    // The line x = -15: 0.1 from it no step, 0.5 from it a step.
+    for (const Case& c : {Case{Vector3(-14.9, 0.3, 0), HMD_NONE}, Case{Vector3(-14.5, 0.3, 0), HMD_LEFT}}) {
+        Place(c.me, 0.0f, Vector3(-15, 1.0, 0));
+        messageParser.teammateVisionMap[VO_TEAMMATE_4] = mate;
+        behaviour->GoalieAdvancedInArea();
+        ExpectFiniteRequest();
+        EXPECT_EQ(c.step, behaviour->horizonMoveDirection) << c.me;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "Constants.h"
 #include "EffectorScriptTables.h"
 #include "KeyFrameTables.h"
+#include "NaoWalkBehavior.h"
 #include "ReadData.h"
 
 #include <gtest/gtest.h>
@@ -317,6 +318,43 @@ TEST_F(KickSkillsTest, GoalieBlockCrouchesSpreadsAndHoldsUntilStartedAgain)
     restarted.newSegment = true;
     EXPECT_EQ(b->GoalieKeepBall(), restarted.ReadData_Count(keepBall[0], 8));
     EXPECT_EQ(b->keepBallCycle, 1);
+}
+
+// From the decision's side: a prepared pass keeps the decision on the kick
+// until the pass has run to its end, and then hands the robot back to ball
+// handling with the kick cleared, whether the body settles at once or keeps
+// rocking (then the wait's bound ends it).
+TEST_F(KickSkillsTest, PreparedPassRunsToItsEndAndHandsTheRobotBackToBallHandling)
+{
+    ASSERT_TRUE(naowalk.SpeedIsNearlyZero()) << "a kick starts only from a stopped walk";
+    const struct
+    {
+        const char* body;
+        double gyro;
+        int kickCycles;
+    } cases[] = {{"quiet", 0, 28}, {"rocking", 40, 27 + 201}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        b->myRole = ROLE_VANGUARD;
+        b->passPrepared = true;
+        b->passMotion = DM_PASS_RIGHT_BY_LEFT_FOOT;
+        Shake(c.gyro, 0, 0);
+        int kickCycles = 0;
+        std::string last;
+        for (int cycle = 1; cycle <= 1000; ++cycle) {
+            b->BehaviorDecision();
+            if (b->decision != DM_KICK)
+                break;
+            last = b->PassBall(b->passMotion);
+            ASSERT_FALSE(last.empty()) << "cycle " << cycle;
+            ++kickCycles;
+        }
+        EXPECT_EQ(kickCycles, c.kickCycles);
+        EXPECT_EQ(last, AllStop());
+        EXPECT_EQ(b->decision, DM_HANDLE_BALL);
+        EXPECT_FALSE(b->passPrepared);
+        EXPECT_TRUE(b->kickStart);
+    }
 }
 
 } // namespace
