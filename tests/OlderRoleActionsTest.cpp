@@ -259,6 +259,22 @@ TEST_F(OlderRoleActions, HeadFollowsTheStoredBallForTwentyCallsThenScans)
 
 // ---- Return walks -----------------------------------------------------------
 
+TEST_F(OlderRoleActions, CoveringTheGoalIsLeftToAgentsBehindTheOthers)
+{
+    // Nearest to the ball (no teammate seen), or the ball out of view: the
+    // request stays as it was.
+    for (bool ballInView : {true, false}) {
+        Place({-8, 2, 0}, 0, {-3, 0, 0}, ballInView);
+        behaviour->walkDirection = WD_BACKWARD;
+        behaviour->turnAngle = 77;
+        behaviour->horizonMoveDirection = HMD_LEFT_SMALL;
+        behaviour->WalkToGoalForDefending();
+        EXPECT_EQ(behaviour->walkDirection, WD_BACKWARD) << ballInView;
+        EXPECT_EQ(behaviour->turnAngle, 77) << ballInView;
+        EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT_SMALL) << ballInView;
+    }
+}
+
 TEST_F(OlderRoleActions, CentreForwardLevelWithItsPositionTurnsStraightToIt)
 {
     // On x = -7.5, 2 to the left of it: the position lies straight to the
