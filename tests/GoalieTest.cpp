@@ -189,7 +189,8 @@ TEST_F(GoalieAction, WalksBackwardWhenBeyondItsPointOnTheBallSide)
     behaviour->GoalieWalkRequest();
     ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8, 1e-6);
     EXPECT_EQ(WD_BACKWARD, behaviour->walkDirection);
-    EXPECT_NEAR(RerorodirBehavior::BackwardTurnAngle(-142.125f), behaviour->turnAngle, 1e-2);
+    // Backward toward a point at t = -142.125 the request is -(180 - 142.125).
+    EXPECT_NEAR(-37.875f, behaviour->turnAngle, 1e-2);
     EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
     EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
 
