@@ -466,6 +466,35 @@ public:
     std::string LinebackerAdvanceAction();
     Vector3 LinebackerTarget();
 
+    // Older actions with a latched ball control: the centre forward returns
+    // to and holds (-L/4, 0), the linebacker its defending spot; with the ball
+    // in their zone they go for it.
+    std::string CentreForwardAction();
+    std::string LinebackerAction();
+    // Holds the position facing +x (side-stepping toward the ball, or level
+    // with it), the head on the ball or scanning for it.
+    void HoldPositionFacingForward(bool stepTowardBall);
+    // Midway between the own goal and the ball, or the spot when that lies in
+    // a crowded penalty area.
+    Vector3 LinebackerCoverPoint(const Vector3& spot);
+
+    // The supporting attackers' earlier actions, which work from what the
+    // robot sees (RerorodirBehaviorOlderSupportActions.cpp).
+    std::string ViceVanguard_1_Action();
+    std::string ViceVanguard_2_Action();
+    std::string ViceVanguard_3_Action();
+    // Circles the ball at 1.5 with the head on it.
+    std::string ViceVanguard_3_AttackAction();
+    // 0 or 1 by the opponent goal post or flag in view, 2 when none is.
+    int DecideMyAttackSideRelativeToVanguard();
+    // Side step until the opponent goal lies straight ahead; false (request
+    // unchanged) when no opponent post is in view or the posts disagree.
+    bool GoalPostSideStep();
+    // The second supporter stays near the ball instead of backing off.
+    bool SecondSupporterHoldsNearBall();
+    // The third supporter's side step toward the opponent goal.
+    HorizonMoveDirection ThirdSupporterSideStep();
+
     // A detour `aside` past the ball when it lies on the way to `target`.
     Vector3 StepAroundBall(Vector3 target, float aside, bool lineMode);
     // Out of the own penalty area when it is crowded and the ball is in it.

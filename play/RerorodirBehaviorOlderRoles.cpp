@@ -3,6 +3,7 @@
 // The formation never hands out these roles; the dispatch still runs them.
 #include "RerorodirBehavior.h"
 
+#include "NaoWalkBehavior.h"
 #include "ReadData.h"
 #include "WorldModel.h"
 
@@ -231,5 +232,165 @@ std::string RerorodirBehavior::LinebackerAdvanceAction()
             headYawTarget = TurnMyHeadToBall();
         }
     }
+    return NaoWalk();
+}
+
+// ---- Older actions with latched ball control --------------------------------
+
+std::string RerorodirBehavior::CentreForwardAction()
+{
+    if (IsBallInCentreForwardControlArea())
+        centreForwardBallControl = true;
+    if (IsCentreForwardBallCleared())
+        centreForwardBallControl = false;
+    if (centreForwardBallControl) {
+        atDefendingPos = false;
+        walkDirection = WD_FORWARD;
+        WalkSolutions();
+        return NaoWalk();
+    }
+    // The request changes only at the first tick of a step.
+    if (naowalk.GetNaoWalkCount() != 1)
+        return NaoWalk();
+
+    if (!atDefendingPos)
+        CentreForwardBackToPositionSolution();
+    else
+        HoldPositionFacingForward(true);
+    if (std::fabs(turnAngle) > 15)
+        speedStrategy = SS_SLOW_DOWN;
+    return NaoWalk();
+}
+
+void RerorodirBehavior::HoldPositionFacingForward(bool stepTowardBall)
+{
+    const bool seen = wm.CanSeeTheBall();
+    const float ballAngle = wm.GetMyAngleToBall();
+    SetSideStep(HMD_NONE);
+    walkDirection = WD_FORWARD;
+    speedStrategy = SS_SLOW_DOWN;
+    if (wm.CanDoLocalizationDirectly() && seen) {
+        if (stepTowardBall) {
+            // Side-step until the ball is straight ahead.
+            if (std::fabs(ballAngle) < 10)
+                SetSideStep(HMD_NONE);
+            else
+                SetSideStep(ballAngle > 0 ? HMD_LEFT : HMD_RIGHT);
+        } else {
+            // Side-step level with the ball; the flags stay clear.
+            const Vector3 me = wm.GetMyCoordinate();
+            const Vector3 ball = wm.GetBallCoordinate();
+            if (std::fabs(me.y() - ball.y()) < 0.5)
+                horizonMoveDirection = HMD_NONE;
+            else
+                horizonMoveDirection = me.y() > ball.y() ? HMD_RIGHT : HMD_LEFT;
+        }
+        headSearchRequested = false;
+        float heading = 0;
+        if (wm.GetMyAngleToXAxis(heading) || !stepTowardBall)
+            turnAngle = std::fabs(heading) > 10 ? -heading : 0;
+    } else if (seen) {
+        turnAngle = ballAngle;
+        headSearchRequested = false;
+    } else
+        headSearchRequested = true;
+    if (seen) {
+        ClearFindBallData();
+        headYawTarget = 0;
+    } else {
+        walkDirection = WD_FORWARD;
+        speedStrategy = SS_SLOW_DOWN;
+        horizonMoveDirection = HMD_NONE;
+        headYawTarget = TurnMyHead();
+    }
+}
+
+Vector3 RerorodirBehavior::LinebackerCoverPoint(const Vector3& spot)
+{
+    const Vector3 ball = wm.GetBallCoordinate();
+    const Vector3 goal = wm.GetMyMiddleGoalCoordinate();
+    const Vector3 cover((ball.x() + goal.x()) / 2, (ball.y() + goal.y()) / 2, 0);
+    const bool crowded = wm.GetNumOfTeammateInMyPenaltyArea() > 2;
+    if (cover.x() < wm.GetPenaltyLength() - wm.GetFieldLength() / 2 && crowded)
+        return spot;
+    return cover;
+}
+
+std::string RerorodirBehavior::LinebackerAction()
+{
+    if (IsBallInLinebackerControlArea())
+        linebackerBallControl = true;
+    if (IsLinebackerBallCleared())
+        linebackerBallControl = false;
+
+    Vector3 spot;
+    GetMyDefendingPos(spot);
+    const Vector3 me = wm.GetMyCoordinate();
+    const bool seen = wm.CanSeeTheBall();
+    // Later walks in one cycle replace the request of earlier ones.
+    auto walkTo = [this](const Vector3& target) {
+        WalkToPosByWatchingBall(target);
+        walkTargetSet = true;
+    };
+
+    if (linebackerBallControl) {
+        walkTargetSet = false;
+        if (IsBallInLinebackerDefendingArea()) {
+            roleFixed = false;
+            atDefendingPos = false;
+            linebackerToGoalPost = true;
+            if (wm.GetMyDistanceToBall() < 1.5f && !wm.ThereIsTeammateBetweenMeAndBall())
+                WalkSolutions();
+            else
+                walkTo(LinebackerCoverPoint(spot));
+            if (wm.GetNumOfTeammateInBallCircle(1.5f) > 1)
+                walkTo(LinebackerCoverPoint(spot));
+            if (wm.IsBallInMyOwnPenaltyArea()
+                && wm.GetNumOfTeammateInMyPenaltyArea() >= wm.GetMaxNumOfAgentAllowedInPeanltyArea())
+                walkTo(spot);
+        } else {
+            walkTo(spot);
+            if (me.getDistanceTo(spot) < 0.5) {
+                horizonMoveDirection = HMD_NONE;
+                walkDirection = WD_FORWARD;
+                speedStrategy = SS_SLOW_DOWN;
+                turnAngle = wm.GetMyAngleToBall();
+                walkTargetSet = false;
+            }
+            if (!wm.ThereIsTeammateOnTheLineOfGoalToBall())
+                walkTo(LinebackerCoverPoint(spot));
+        }
+        if (!walkTargetSet) {
+            if (seen) {
+                ClearFindBallData();
+                headYawTarget = 0;
+            } else {
+                walkDirection = WD_FORWARD;
+                speedStrategy = SS_SLOW_DOWN;
+                horizonMoveDirection = HMD_NONE;
+                headYawTarget = TurnMyHead();
+            }
+        }
+        return NaoWalk();
+    }
+
+    if (!atDefendingPos) {
+        // Walking back: keep the role until the ball comes right at the agent.
+        WalkToPosByWatchingBall(spot);
+        atDefendingPos = me.getDistanceTo(spot) < 0.5;
+        roleFixed = true;
+        int rank = 1;
+        wm.GetMyDistanceToBallSortedIndex(rank); // a failed ranking reads 1
+        if (rank == 1 && wm.GetMyDistanceToBall() < 1.0f)
+            roleFixed = false;
+    } else {
+        linebackerToGoalPost = true;
+        turnAngle = wm.GetMyAngleToBall();
+        if (seen)
+            roleFixed = false;
+        HoldPositionFacingForward(false);
+    }
+    if (std::fabs(turnAngle) > 15)
+        speedStrategy = SS_SLOW_DOWN;
     return NaoWalk();
 }
