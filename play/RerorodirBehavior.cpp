@@ -2,16 +2,6 @@
 
 #include "KeyFrameTables.h"
 
-namespace {
-
-// The joints in the order the walk's targets are visited.
-constexpr JointID kWalkJoints[]
-    = {JID_HEAD_1, JID_HEAD_2, JID_RARM_1, JID_RARM_2, JID_RARM_3, JID_RARM_4, JID_LARM_1, JID_LARM_2,
-       JID_LARM_3, JID_LARM_4, JID_RLEG_1, JID_RLEG_2, JID_RLEG_3, JID_RLEG_4, JID_RLEG_5, JID_RLEG_6,
-       JID_LLEG_1, JID_LLEG_2, JID_LLEG_3, JID_LLEG_4, JID_LLEG_5, JID_LLEG_6};
-
-} // namespace
-
 // Every member already holds its starting value from its declaration; the
 // constructor still runs the initialisations in their own order, since the
 // walk and strategy initialisations are what later resets repeat.
@@ -166,8 +156,8 @@ void RerorodirBehavior::InitWalkData()
     debugTurnB = 0;
     debugTurnC = 0;
 
-    for (JointID joint : kWalkJoints)
-        redeemJiontAngle[joint].angle = 0;
+    for (int joint = JID_HEAD_1; joint <= JID_RARM_4; ++joint)
+        redeemJiontAngle[static_cast<JointID>(joint)].angle = 0;
 }
 
 void RerorodirBehavior::InitStrategyData()

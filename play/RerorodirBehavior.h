@@ -71,9 +71,6 @@ public:
     // relaxes the joints while falling or stands up once lying. Answers false,
     // leaving `text` alone, when the robot is upright.
     bool FallGuard(bool judge, std::string& text);
-    // The text of a role whose strategy is not built in this tree yet: it keeps
-    // the standing pose, watching the ball, guarded against falls.
-    std::string StandingRoleStrategy();
 
     // ---- Set plays and beams ---------------------------------------------
     // (RerorodirBehaviorSetPlays.cpp)

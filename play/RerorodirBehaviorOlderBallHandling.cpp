@@ -695,6 +695,7 @@ void ArmIfIdle(Timer& timer, int limit)
 void RerorodirBehavior::EstimateHandleBallMethod()
 {
     RecoverData();
+    notInMethodB = true;
     const Vector3 ball = wm.GetBallCoordinate();
     if (wm.GetMyCoordinate().x() <= ball.x() + 0.08 && canHandleBall) {
         // Keep method: carry the ball forward.

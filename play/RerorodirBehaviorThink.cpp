@@ -94,14 +94,6 @@ std::string RerorodirBehavior::Strategy()
     }
 }
 
-std::string RerorodirBehavior::StandingRoleStrategy()
-{
-    std::string text;
-    if (FallGuard(true, text))
-        return text;
-    return StandStillWithTurnHead() + SaySomething();
-}
-
 bool RerorodirBehavior::myRoleChanged()
 {
     const bool changed = lastRole != ROLE_NULL && lastRole != myRole;

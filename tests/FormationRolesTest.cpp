@@ -4,6 +4,8 @@
 #include "ReadData.h"
 
 #include <cmath>
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -148,12 +150,13 @@ protected:
     }
 
     // A second behaviour object that runs the action by itself.
-    RerorodirBehavior twin;
+    std::unique_ptr<RerorodirBehavior> twinObject = std::make_unique<RerorodirBehavior>();
+    RerorodirBehavior& twin = *twinObject;
 };
 
 TEST_F(FormationRoles, WalkingRolesWalkToTheirFormationPosition)
 {
-    using Strategy = std::string (RerorodirBehavior::*)();
+    using Strategy = std::function<std::string(RerorodirBehavior&)>;
     const struct
     {
         Role role;
@@ -172,7 +175,7 @@ TEST_F(FormationRoles, WalkingRolesWalkToTheirFormationPosition)
         behaviour->myRole = r.role;
         behaviour->avoidObstacleMode = false;
         twin.avoidObstacleMode = false;
-        const std::string text = (behaviour->*r.strategy)();
+        const std::string text = r.strategy(*behaviour);
         EXPECT_EQ(behaviour->decision, DM_ROLE_ACTION);
         EXPECT_EQ(SplitJointCommands(JointPart(text)).size(), 22u) << r.role;
         twin.NaoWalkTo(mFormation.GetFormationPos(wm.GetMyNumber()));

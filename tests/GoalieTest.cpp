@@ -1,4 +1,5 @@
 #include "AngleMath.h"
+#include "JointCommandText.h"
 #include "PlannerWorldFixture.h"
 #include "RerorodirBehavior.h"
 
@@ -189,7 +190,8 @@ TEST_F(GoalieAction, WalksBackwardWhenBeyondItsPointOnTheBallSide)
     behaviour->GoalieWalkRequest();
     ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8, 1e-6);
     EXPECT_EQ(WD_BACKWARD, behaviour->walkDirection);
-    EXPECT_NEAR(RerorodirBehavior::BackwardTurnAngle(-142.125f), behaviour->turnAngle, 1e-2);
+    // Backward toward a point at t = -142.125 the request is -(180 - 142.125).
+    EXPECT_NEAR(-37.875f, behaviour->turnAngle, 1e-2);
     EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
     EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
 
@@ -406,6 +408,31 @@ TEST_F(GoalieAlternatives, TeammateBetweenWithTheBallOnTheGoalLineStaysDefined)
         behaviour->GoalieAdvancedInArea();
         ExpectFiniteRequest();
         EXPECT_EQ(c.step, behaviour->horizonMoveDirection) << c.me;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using GoalieRole = GoalieWorld;
+
+TEST_F(GoalieRole, TheGoaliesRoleRunsTheGoalieAndWalks)
+{
+    // The goalie in front of its goal, the ball 3 m out: the guard point's
+    // walk, 22 finite joint commands and no "nan" anywhere.
+    behaviour->roleFixed = true;
+    behaviour->myRole = ROLE_GOALIE;
+    behaviour->lastRole = ROLE_GOALIE;
+    for (const Vector3& ball : {Vector3(-12, 0.5, 0), Vector3(-15, 0, 0), Vector3(-15, 1.5, 0)}) {
+        Place(Vector3(-14.3, 0.4, 0), 10.0f, ball);
+        const std::string text = behaviour->Strategy();
+        EXPECT_EQ(DM_ROLE_ACTION, behaviour->decision) << ball;
+        const std::vector<JointCommandPiece> joints = SplitJointCommands(text);
+        EXPECT_EQ(22u, joints.size()) << text;
+        for (const JointCommandPiece& joint : joints)
+            EXPECT_TRUE(std::isfinite(joint.Number())) << joint.name << " " << joint.value;
+        EXPECT_EQ(std::string::npos, text.find("nan")) << text;
     }
 }
 

@@ -251,13 +251,18 @@ TEST_F(WalkingBackward, DribbleAtExactlyOneMetreTakesTheBehindTheBallBranch)
 TEST_F(WalkingBackward, BehindTheBallTurnIsFiniteEvenStandingOnTheBall)
 {
     Access::CanDoLocalizationDirectly(wm) = true;
-    // The ball 0.5 behind me; the turn from the triangle me, ball, point behind it.
-    for (const Vector3& me : {Vector3(0.5, 0.2, 0), Vector3(0, 0, 0), Vector3(-0.4, -0.4, 0)}) {
-        Place(me, 0.0f, Vector3(0, 0, 0));
+    // The turn from the triangle me, ball and the point behind the ball:
+    // beside the triangle, on the ball, on the point behind it, and in line
+    // with both (the cosine rounds to about 1).
+    for (const Vector3& me : {Vector3(0.5, 0.2, 0), Vector3(0, 0, 0), Vector3(-0.4, -0.4, 0), Vector3(0.3, 0.3, 0),
+                              Vector3(0.7, 0.7, 0), Vector3(-0.004, -0.004, 0)}) {
+        // Facing the own goal, so the way to the opponent goal is not open.
+        Place(me, 180.0f, Vector3(0, 0, 0));
         SeeBallAt(static_cast<float>(me.getDistanceTo(Vector3(0, 0, 0))), 170.0f);
         behaviour->walkBackwardToBall = true;
         behaviour->turnAngle = 12.0f;
         behaviour->AdvanceDribbleSolution();
+        EXPECT_EQ(WD_BACKWARD, behaviour->walkDirection) << me;
         ExpectFiniteRequest();
     }
 }

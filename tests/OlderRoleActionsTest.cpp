@@ -168,6 +168,19 @@ TEST_F(OlderRoleActions, LinebackerKeepsToTheWayFromGoalToBallAndOnTheField)
     }
 }
 
+TEST_F(OlderRoleActions, FallingLinebackerSendsAllStopOnly)
+{
+    // Still turning fast: falling, not yet lying.
+    const Vector3 savedGyro = Access::AverageGYR(wm);
+    Access::AverageGYR(wm) = Vector3(200, 0, 0);
+    behaviour->myRole = ROLE_LINEBACKER;
+    behaviour->fallingDown = true;
+    behaviour->fellDown = false;
+    EXPECT_EQ(behaviour->LinebackerStrategy(), readData.AllStop());
+    EXPECT_EQ(behaviour->decision, DM_FALLING);
+    Access::AverageGYR(wm) = savedGyro;
+}
+
 TEST_F(OlderRoleActions, DispatchRunsTheLinebackerWithoutTalk)
 {
     behaviour->roleFixed = true;
@@ -245,6 +258,22 @@ TEST_F(OlderRoleActions, HeadFollowsTheStoredBallForTwentyCallsThenScans)
 }
 
 // ---- Return walks -----------------------------------------------------------
+
+TEST_F(OlderRoleActions, CoveringTheGoalIsLeftToAgentsBehindTheOthers)
+{
+    // Nearest to the ball (no teammate seen), or the ball out of view: the
+    // request stays as it was.
+    for (bool ballInView : {true, false}) {
+        Place({-8, 2, 0}, 0, {-3, 0, 0}, ballInView);
+        behaviour->walkDirection = WD_BACKWARD;
+        behaviour->turnAngle = 77;
+        behaviour->horizonMoveDirection = HMD_LEFT_SMALL;
+        behaviour->WalkToGoalForDefending();
+        EXPECT_EQ(behaviour->walkDirection, WD_BACKWARD) << ballInView;
+        EXPECT_EQ(behaviour->turnAngle, 77) << ballInView;
+        EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT_SMALL) << ballInView;
+    }
+}
 
 TEST_F(OlderRoleActions, CentreForwardLevelWithItsPositionTurnsStraightToIt)
 {

@@ -60,6 +60,7 @@ TEST_F(OlderRoleSpots, EachSupportingRoleHasItsSpotForTheBall)
         // the goal is about its radius away; the second supporter does not.
         {{-11.8, 0, 0}, &B::GetCentreForwardDefendingPos, "centre", -13.4, 0},
         {{-11.8, 0, 0}, &B::GetViceVanguard_2_DefendingPos, "second", -13.3, 0},
+        {{-10, 0, 0}, &B::GetCentreForwardDefendingPos, "centre", -13.0, 0}, // 5 from the goal: no snap
         {{-11.8, 0, 0}, &B::GetViceVanguard_1_DefendingPos, "first", -13.8, 1.5},
         {{-11.8, 0, 0}, &B::GetViceVanguard_3_DefendingPos, "third", -13.8, -1.5},
         {{-12.8, 0, 0}, &B::GetViceVanguard_1_DefendingPos, "first", -13.9, 1.5},

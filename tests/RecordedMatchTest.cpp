@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "AgentProcess.h"
+#include "EffectorTextCheck.h"
+#include "LoopbackServer.h"
+#include "TestData.h"
+
+namespace {
+
+// One whole recorded match of one agent, one server message per line, gzipped
+// to keep the repository small.
+const char* const kMatchFile = "match-home2.txt.gz";
+const char* const kTeam = "Home";
+const char* const kUnum = "2";
+
+std::vector<std::string> ReadGzippedDataLines(const std::string& fileName)
+{
+    std::vector<std::string> lines;
+    const std::string command = "gzip -dc '" + std::string(TARNWICK_TEST_DATA) + "/" + fileName + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return lines;
+    std::string line;
+    char buffer[65536];
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        line += buffer;
+        if (!line.empty() && line.back() == '\n') {
+            line.pop_back();
+            if (!line.empty())
+                lines.push_back(line);
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    pclose(pipe);
+    return lines;
+}
+
+// The play mode a server message carries, or the one before it.
+std::string PlayModeOf(const std::string& message, const std::string& previous)
+{
+    static const std::regex playMode("\\(pm ([A-Za-z_]+)\\)");
+    std::smatch match;
+    return std::regex_search(message, match, playMode) ? match[1].str() : previous;
+}
+
+TEST(RecordedMatchTest, EveryAnswerIsOneSoundEffectorMessage)
+{
+    const std::vector<std::string> messages = ReadGzippedDataLines(kMatchFile);
+    ASSERT_GT(messages.size(), 5000u) << "the recorded match is missing";
+
+    LoopbackServer server;
+    AgentProcess agent({"--host=" + server.Address(), std::string("--Unum=") + kUnum, std::string("--team=") + kTeam},
+                       true);
+    ASSERT_TRUE(server.Accept(5000));
+    std::string frame;
+    ASSERT_TRUE(server.ReadFrame(frame));
+    EXPECT_EQ(frame.rfind("(scene ", 0), 0u) << frame;
+    server.SendFrame(messages.front());
+    ASSERT_TRUE(server.ReadFrame(frame));
+    EXPECT_EQ(frame, std::string("(init (unum ") + kUnum + ")(teamname " + kTeam + "))");
+
+    std::string playMode = PlayModeOf(messages.front(), "BeforeKickOff");
+    size_t beams = 0, says = 0, faults = 0;
+    for (size_t i = 1; i < messages.size(); ++i) {
+        playMode = PlayModeOf(messages[i], playMode);
+        server.SendFrame(messages[i]);
+        ASSERT_TRUE(server.ReadFrame(frame, 2000)) << "no answer to message " << i + 1;
+        const std::string fault = EffectorTextCheck::Check(frame, playMode);
+        if (!fault.empty() && ++faults <= 5)
+            ADD_FAILURE() << "answer to message " << i + 1 << " (" << playMode << "): " << fault << "\n" << frame;
+        beams += frame.find("(beam ") != std::string::npos;
+        says += frame.find("(say ") != std::string::npos;
+    }
+    EXPECT_EQ(faults, 0u);
+    EXPECT_TRUE(server.NothingPending(200));
+    server.CloseClient();
+    EXPECT_EQ(agent.Wait(5000), 0);
+    EXPECT_EQ(agent.Stderr(), "(AgentConnection) the server closed the connection\n");
+    // A player that beams at the start and talks in its turn.
+    EXPECT_GE(beams, 1u);
+    EXPECT_GE(says, messages.size() / 40);
+}
+
+TEST(EffectorTextCheckTest, FindsTheFaultsTheServerWouldTrip)
+{
+    struct Case
+    {
+        const char* text;
+        const char* playMode;
+        bool sound;
+    };
+    const Case cases[] = {
+        {"", "PlayOn", true},
+        {"(he1 0.5)(he2 -1.25)(syn)", "PlayOn", true},
+        {"(beam -12 -1.05 0)", "BeforeKickOff", true},
+        {"(beam -1 2 0)", "Goal_Right", true},
+        {"(say abc+-~`!)", "PlayOn", true},
+        {"(beam -12 -1.05 0)", "PlayOn", false},
+        {"(beam -12 0)", "BeforeKickOff", false},
+        {"(he1 nan)", "PlayOn", false},
+        {"(he1 inf)", "PlayOn", false},
+        {"(he1 0.1)(he1 0.2)", "PlayOn", false},
+        {"(lle7 0.1)", "PlayOn", false},
+        {"(he1 0.1", "PlayOn", false},
+        {"x(he1 0.1)", "PlayOn", false},
+        {"(say 123456789012345678901)", "PlayOn", false},
+        {"(say a;b)", "PlayOn", false},
+        {"(say )", "PlayOn", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(EffectorTextCheck::Check(c.text, c.playMode).empty(), c.sound) << c.text << " in " << c.playMode;
+}
+
+} // namespace
