@@ -51,6 +51,26 @@ FORMATION_NODES = {
 }
 
 
+# Uniform number, own position, heading (degrees) and the ball.
+SITUATIONS = [
+    (2, (10.0, 0.0), 0, (10.25, 0.05)),
+    (2, (12.5, 2.5), -30, (13.0, 2.0)),
+    (3, (0.0, 0.0), 0, (0.15, -0.08)),
+    (3, (0.0, 0.0), 90, (0.05, 0.2)),
+    (4, (5.0, 8.5), 0, (5.4, 9.2)),
+    (5, (13.5, -9.0), 45, (14.2, -9.6)),
+    (6, (-10.0, -5.0), 90, (-10.0, -4.7)),
+    (7, (0.0, 0.0), 0, (-0.3, 0.0)),
+    (8, (-12.0, 0.0), 180, (-13.5, 0.5)),
+    (1, (-14.0, 0.0), 0, (-12.0, 1.0)),
+    (1, (-14.0, 0.5), 0, (-14.2, 0.3)),
+    (1, (-13.0, -1.0), 20, (-8.0, 3.0)),
+    (9, (0.0, 0.0), 0, (0.0, 0.0)),
+    (10, (-5.0, 3.0), -120, (-6.0, 1.5)),
+    (11, (7.0, -3.0), 170, (6.6, -2.9)),
+]
+
+
 def polar_from_me(point):
     dx, dy = point[0] - ME[0], point[1] - ME[1]
     return math.hypot(dx, dy), math.degrees(math.atan2(dy, dx))
@@ -69,6 +89,40 @@ def with_team_on_nodes(message, me, free_role):
     for unum, (distance, angle) in zip((1, 7, 9), ((4.5, -10), (2.6, 12), (3.4, -25))):
         seen.append("(P (team Beta) (id %d) (head (pol %.2f %.2f -5.00)))" % (unum, distance, angle))
     return message.replace("(See ", "(See " + " ".join(seen) + " ", 1)
+
+
+LANDMARKS = {
+    "F1L": (-15, 10, 0), "F2L": (-15, -10, 0), "F1R": (15, 10, 0), "F2R": (15, -10, 0),
+    "G1L": (-15, 1.05, 0.8), "G2L": (-15, -1.05, 0.8), "G1R": (15, 1.05, 0.8), "G2R": (15, -1.05, 0.8),
+}
+CAMERA_HEIGHT = 0.54
+BALL_RADIUS = 0.04
+
+
+def polar(me, heading, point):
+    """A point as the camera at `me` (x, y), turned `heading` degrees and
+    looking level, sees it; None outside the 120-degree field of view."""
+    dx, dy, dz = point[0] - me[0], point[1] - me[1], point[2] - CAMERA_HEIGHT
+    distance = math.sqrt(dx * dx + dy * dy + dz * dz)
+    theta = (math.degrees(math.atan2(dy, dx)) - heading + 180) % 360 - 180
+    if abs(theta) > 60 or distance == 0:
+        return None
+    return "(pol %.2f %.2f %.2f)" % (distance, theta, math.degrees(math.asin(dz / distance)))
+
+
+def with_pose(message, me, heading, ball):
+    """The message with its sighting replaced by what the robot sees standing
+    at `me` facing `heading` with the head straight, the ball at `ball`."""
+    seen = []
+    for name, point in LANDMARKS.items():
+        sight = polar(me, heading, point)
+        if sight:
+            seen.append("(%s %s)" % (name, sight))
+    sight = polar(me, heading, (ball[0], ball[1], BALL_RADIUS))
+    if sight:
+        seen.append("(B %s)" % sight)
+    message = re.sub(r"\(HJ \(n (hj1|hj2)\) \(ax [-0-9.]+\)\)", r"(HJ (n \1) (ax 0.00))", message)
+    return re.sub(r"\(See .*?\)\)\)\(HJ", "(See " + " ".join(seen) + ")(HJ", message, count=1)
 
 
 def without_field_lines(message):
@@ -129,6 +183,15 @@ def main():
             opening,
             with_mode(with_player(numbered, unum, "left"), "PlayOn"),
             "*60 " + with_team_on_nodes(with_ball(sighting, *FORMATION_BALL), unum, role),
+        ])
+
+    # Play on at places on the field the recordings never reach: in front of
+    # either goal, in the corners, with the ball at the feet, beside or behind.
+    for index, (unum, me, heading, ball) in enumerate(SITUATIONS):
+        seeds["place-%d" % index] = seed([
+            opening,
+            with_mode(with_player(numbered, unum, "left"), "PlayOn"),
+            "*80 " + with_pose(sighting, me, heading, ball),
         ])
 
     # A fall to the front and to the back during play: the falling cycles, the
