@@ -13,11 +13,20 @@
 
 namespace {
 
-// One whole recorded match of one agent, one server message per line, gzipped
-// to keep the repository small.
-const char* const kMatchFile = "match-home2.txt.gz";
-const char* const kTeam = "Home";
-const char* const kUnum = "2";
+// Real server messages to one player, one per line, gzipped to keep the
+// repository small: a whole match, and a drill through every play mode (kick-ins,
+// corners, goal and free kicks for both sides, a goal and the kick-off after it).
+struct Recording
+{
+    const char* file;
+    const char* team;
+    const char* unum;
+    size_t leastMessages;
+};
+const Recording kRecordings[] = {
+    {"match-home2.txt.gz", "Home", "2", 7000},
+    {"drill-home2.txt.gz", "Home", "2", 3500},
+};
 
 std::vector<std::string> ReadGzippedDataLines(const std::string& fileName)
 {
@@ -51,13 +60,14 @@ std::string PlayModeOf(const std::string& message, const std::string& previous)
     return std::regex_search(message, match, playMode) ? match[1].str() : previous;
 }
 
-TEST(RecordedMatchTest, EveryAnswerIsOneSoundEffectorMessage)
+void ReplayAndCheckEveryAnswer(const Recording& recording)
 {
-    const std::vector<std::string> messages = ReadGzippedDataLines(kMatchFile);
-    ASSERT_GT(messages.size(), 5000u) << "the recorded match is missing";
+    const std::vector<std::string> messages = ReadGzippedDataLines(recording.file);
+    ASSERT_GE(messages.size(), recording.leastMessages) << recording.file << " is missing";
 
     LoopbackServer server;
-    AgentProcess agent({"--host=" + server.Address(), std::string("--Unum=") + kUnum, std::string("--team=") + kTeam},
+    AgentProcess agent({"--host=" + server.Address(), std::string("--Unum=") + recording.unum,
+                        std::string("--team=") + recording.team},
                        true);
     ASSERT_TRUE(server.Accept(5000));
     std::string frame;
@@ -65,7 +75,7 @@ TEST(RecordedMatchTest, EveryAnswerIsOneSoundEffectorMessage)
     EXPECT_EQ(frame.rfind("(scene ", 0), 0u) << frame;
     server.SendFrame(messages.front());
     ASSERT_TRUE(server.ReadFrame(frame));
-    EXPECT_EQ(frame, std::string("(init (unum ") + kUnum + ")(teamname " + kTeam + "))");
+    EXPECT_EQ(frame, std::string("(init (unum ") + recording.unum + ")(teamname " + recording.team + "))");
 
     std::string playMode = PlayModeOf(messages.front(), "BeforeKickOff");
     size_t beams = 0, says = 0, faults = 0;
@@ -87,6 +97,14 @@ TEST(RecordedMatchTest, EveryAnswerIsOneSoundEffectorMessage)
     // A player that beams at the start and talks in its turn.
     EXPECT_GE(beams, 1u);
     EXPECT_GE(says, messages.size() / 40);
+}
+
+TEST(RecordedMatchTest, EveryAnswerIsOneSoundEffectorMessage)
+{
+    for (const Recording& recording : kRecordings) {
+        SCOPED_TRACE(recording.file);
+        ReplayAndCheckEveryAnswer(recording);
+    }
 }
 
 TEST(EffectorTextCheckTest, FindsTheFaultsTheServerWouldTrip)
