@@ -22,7 +22,9 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
   name=$(basename "$fuzzer")
   corpus=$(mktemp -d)
   echo "fuzzing $name"
-  "$fuzzer" -runs=200000 -max_len=8192 -close_fd_mask=2 "$corpus" tests/fuzz/corpus 2>&1 | tail -n 2
+  # Each target gets the same budget: 200 000 inputs or a minute, whichever ends first
+  # (a whole agent cycle per input makes the behaviour target slow).
+  "$fuzzer" -runs=200000 -max_total_time=60 -max_len=8192 -close_fd_mask=2 "$corpus" tests/fuzz/corpus 2>&1 | tail -n 2
   rm -rf "$corpus"
 done
 echo "all tests passed"
