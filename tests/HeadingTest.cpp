@@ -191,12 +191,14 @@ double TrueTorsoYaw(const std::string& message, double headYaw, bool& found)
     return found ? std::stod(match[1]) - headYaw : 0;
 }
 
-TEST_F(HeadingTest, RecordedHeadScanLeavesTheTorsoHeadingStill)
+TEST_F(HeadingTest, RecordedHeadScanKeepsTheTorsoHeadingOnTheTruth)
 {
     // three-alpha1 turns only its head for 14 s. The truth is the head's yaw
     // minus the head joint: the beam left the torso 7.6 degrees off the x axis
-    // (the server's beam noise, which no sensor shows), and it then drifts by
-    // less than 0.3 degrees; the gyroscope's heading must drift as little.
+    // (the server's beam noise, which no inertial sensor shows), and it then
+    // drifts by less than 0.3 degrees. The landmarks of the first vision
+    // cycles bring the heading onto the truth, and the gyroscope keeps it
+    // there however far the head turns.
     Beam();
     model->SetBeamSignal(true);
     double firstTrueYaw = 0;
@@ -207,15 +209,85 @@ TEST_F(HeadingTest, RecordedHeadScanLeavesTheTorsoHeadingStill)
         bool found = false;
         const double trueYaw = TrueTorsoYaw(message, model->GetCurrentJointAngle(JID_HEAD_1), found);
         if (++number < 20 || !found)
-            continue; // the robot lands and is beamed in the first messages
+            continue; // the robot lands and is placed in the first messages
         if (!haveFirst) {
             firstTrueYaw = trueYaw;
             haveFirst = true;
         }
         EXPECT_NEAR(trueYaw - firstTrueYaw, 0, 0.3) << "message " << number;
-        EXPECT_NEAR(model->GetMyAngleToXAxis(), 0, 0.5) << "message " << number;
+        EXPECT_NEAR(model->GetMyAngleToXAxis(), trueYaw, 0.5) << "message " << number;
     }
     ASSERT_TRUE(haveFirst);
+    EXPECT_NEAR(firstTrueYaw, 7.6, 0.1);
+}
+
+struct WrongYawCase
+{
+    const char* recording;
+    const char* team;
+    double believedYaw; // what the gyro rotation holds right after the reset
+    bool corrected;     // whether the error is small enough to be beam noise
+};
+
+TEST_F(HeadingTest, VisionCorrectsTheYawOnceAfterAReset)
+{
+    // The rotation is reset once the robot stands placed (three-alpha1: truly
+    // at 7.6 degrees; placed-beta1: truly at 0 in its own team's frame), then
+    // set to a wrong yaw as a beam with a bigger turn would leave it. Errors
+    // within 20 degrees are taken out after five vision cycles (15 messages);
+    // a bigger one is taken for a misreading and kept.
+    const WrongYawCase cases[] = {
+        {kThreeAlpha, "Alpha", 0, true},         {kThreeAlpha, "Alpha", -10, true},
+        {kThreeAlpha, "Alpha", 25, true},        {kThreeAlpha, "Alpha", -15, false},
+        {"placed-beta1.txt", "Beta", -12, true}, {"placed-beta1.txt", "Beta", 19, true},
+        {"placed-beta1.txt", "Beta", 21, false},
+    };
+    const int kResetAt = 20;
+    const int kSettled = kResetAt + 18;
+    const int kLast = 100; // placed-beta1 keeps the robot still until message 121
+    for (const WrongYawCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.recording << " believing " << c.believedYaw);
+        model = std::make_unique<WorldModel>();
+        agent.SetTeamName(c.team);
+        Beam();
+        int number = 0;
+        for (const std::string& message : ReadDataLines(c.recording)) {
+            if (++number > kLast)
+                break;
+            if (number == kResetAt)
+                model->SetBeamSignal(true);
+            Feed(message);
+            if (number == kResetAt)
+                Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
+                    Eigen::AngleAxisd(c.believedYaw * kPi / 180, Eigen::Vector3d::UnitZ()));
+            bool found = false;
+            const double trueYaw = TrueTorsoYaw(message, model->GetCurrentJointAngle(JID_HEAD_1), found);
+            if (number < kSettled || !found)
+                continue;
+            const double expected = c.corrected ? trueYaw : c.believedYaw;
+            EXPECT_NEAR(model->GetMyAngleToXAxis(), expected, 0.6) << "message " << number;
+        }
+    }
+}
+
+TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
+{
+    // The set plays ask for a reset every cycle while the robot stands. Once
+    // vision has fixed the heading, every later reset keeps it: it must not
+    // fall back to straight ahead in between. Each reset takes the median of
+    // the latest readings again, so the head's widest turns, where the
+    // landmarks read worst, move it by up to 0.7 degrees.
+    Beam();
+    int number = 0;
+    for (const std::string& message : ReadDataLines(kThreeAlpha)) {
+        if (++number > 300)
+            break;
+        model->SetBeamSignal(true);
+        Feed(message);
+        if (number >= 40) {
+            EXPECT_NEAR(model->GetMyAngleToXAxis(), 7.6, 1.0) << "message " << number;
+        }
+    }
 }
 
 TEST_F(HeadingTest, RecordedFallsEndOnTheSideTheRobotLiesOn)

@@ -5,6 +5,7 @@
 #include "Constants.h"
 #include "FRPerceptor.h"
 #include "GYRSensor.h"
+#include "HeadingFix.h"
 #include "JointID.h"
 #include "LineVisionInfo.h"
 #include "Player.h"
@@ -186,6 +187,12 @@ public:
 
     // Heading, inclination and the mean angle to the ball (WorldModelHeading.cpp)
     void UpdateGlobalRotation();
+    // The torso's yaw in degrees from the landmarks of this cycle's vision,
+    // false without a fresh localisation from at least two landmarks.
+    bool SeenBodyYaw(double& yaw) const;
+    void IntegrateGyroscope();
+    // Once after each reset of the rotation, when vision has seen enough.
+    void CorrectYawFromVision();
     static Eigen::Transform<double, 3, Eigen::Affine> MakeRotation(const Eigen::Matrix<double, 3, 1>& v);
     void UpdateMyBodyToXAxisAngle();
     void UpdateMyBodyToGroundAngle();
@@ -641,6 +648,8 @@ private:
     VisionObject localizationFlag1 = kNoVisionObject;
     VisionObject localizationFlag2 = kNoVisionObject;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
+    HeadingFix headingFix;
+    bool rotationResetLastCycle = false;
     float dt = 0.02f;
     float loczlizationDT = 0;
     bool beamSignal = false;

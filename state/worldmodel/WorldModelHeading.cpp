@@ -26,6 +26,14 @@ double GravityComponent(double tanOwnPlane, double cosOtherPlane)
     return product > 0 ? 1 / std::sqrt(1 + 1 / product) : 0;
 }
 
+// Closer than this (metres) a landmark's bearing says little about the heading.
+constexpr double kNearestLandmarkForHeading = 1.0;
+
+double YawDegrees(const Eigen::Transform<double, 3, Eigen::Affine>& rotation)
+{
+    return atan2Deg(rotation(1, 0), rotation(0, 0));
+}
+
 double AcosDeg(double cosine) { return Rad2Deg(std::acos(std::clamp(cosine, -1.0, 1.0))); }
 
 } // namespace
@@ -34,10 +42,19 @@ void WorldModel::UpdateGlobalRotation()
 {
     if (!agent.IsBeamed())
         return;
-    if (GetBeamSignal()) {
+    const bool reset = GetBeamSignal();
+    if (reset) {
+        headingFix.NoteReset(YawDegrees(globalRotation), rotationResetLastCycle);
         globalRotation.setIdentity();
         SetBeamSignal(false);
     }
+    rotationResetLastCycle = reset;
+    IntegrateGyroscope();
+    CorrectYawFromVision();
+}
+
+void WorldModel::IntegrateGyroscope()
+{
     const GYRSensor gyr = GetGYR();
     Eigen::Vector3d turn(ConvertAngleIntoRadian(gyr.x), ConvertAngleIntoRadian(gyr.y), ConvertAngleIntoRadian(gyr.z));
     turn *= dt;
@@ -49,6 +66,50 @@ void WorldModel::UpdateGlobalRotation()
     globalRotation = MakeRotation(turn) * globalRotation;
 }
 
+// Turning about the field's vertical axis changes the yaw and keeps the tilt.
+void WorldModel::CorrectYawFromVision()
+{
+    double seenYaw = 0;
+    if (SeenBodyYaw(seenYaw))
+        headingFix.AddOffset(WrapDegrees(seenYaw - YawDegrees(globalRotation)));
+    if (!headingFix.CorrectionDue())
+        return;
+    const double correction = Deg2Rad(headingFix.TakeCorrection());
+    globalRotation = Eigen::Transform<double, 3, Eigen::Affine>(Eigen::AngleAxisd(correction, Eigen::Vector3d::UnitZ()))
+        * globalRotation;
+}
+
+bool WorldModel::SeenBodyYaw(double& yaw) const
+{
+    if (!messageParser.ReceivedNewVisionMsg() || !canDoLocalizationDirectly)
+        return false;
+    // Sightings are taken by the head: its yaw turns them into the torso frame.
+    const double headYaw = GetCurrentJointAngle(JID_HEAD_1);
+    // A landmark's bearing suffers from the error of the own position in
+    // inverse proportion to its distance: far landmarks weigh more.
+    double sumSin = 0;
+    double sumCos = 0;
+    int landmarks = 0;
+    for (const auto& [object, seen] : localizationVisionMap) {
+        const auto landmark = flagGlobalCoordinate.find(object);
+        if (!IsFlag(object) || landmark == flagGlobalCoordinate.end())
+            continue;
+        const double dx = landmark->second.x() - myCoordinate.x();
+        const double dy = landmark->second.y() - myCoordinate.y();
+        const double range = std::hypot(dx, dy);
+        if (!(range >= kNearestLandmarkForHeading))
+            continue;
+        const double yawFromLandmark = Deg2Rad(atan2Deg(dy, dx) - (seen.theta + headYaw));
+        sumSin += range * std::sin(yawFromLandmark);
+        sumCos += range * std::cos(yawFromLandmark);
+        ++landmarks;
+    }
+    if (landmarks < 2 || !std::isfinite(sumSin) || !std::isfinite(sumCos))
+        return false;
+    yaw = atan2Deg(sumSin, sumCos);
+    return true;
+}
+
 Eigen::Transform<double, 3, Eigen::Affine> WorldModel::MakeRotation(const Eigen::Matrix<double, 3, 1>& v)
 {
     const Eigen::Quaterniond rotation = Eigen::AngleAxisd(v.x(), Eigen::Vector3d::UnitX())
@@ -56,10 +117,7 @@ Eigen::Transform<double, 3, Eigen::Affine> WorldModel::MakeRotation(const Eigen:
     return Eigen::Transform<double, 3, Eigen::Affine>(rotation);
 }
 
-void WorldModel::UpdateMyBodyToXAxisAngle()
-{
-    myBodyToXAxisAngle = atan2Deg(globalRotation(1, 0), globalRotation(0, 0));
-}
+void WorldModel::UpdateMyBodyToXAxisAngle() { myBodyToXAxisAngle = YawDegrees(globalRotation); }
 
 void WorldModel::UpdateMyBodyToGroundAngle()
 {
