@@ -4,9 +4,10 @@
 //          lae1 lae2 lae3 lae4 | lle1 lle2 lle3 lle4 lle5 lle6 (degrees).
 
 // Record 0 is the standing pose; records 1-8 are the eight ticks of a full-stride
-// step of the live gait.
+// step of the live gait. Constant-initialised: the behaviour object, built
+// before main in another file, reads record 0 in its constructor.
 // clang-format off
-const Angle aStartWalk[9] = {
+constexpr Angle aStartWalk[9] = {
     {{0}, {-105}, {-10}, {89.2}, {45}, {0}, {0}, {24.45}, {-55.29}, {30.8}, {0}, {-30}, {-105}, {10}, {-89.2}, {-45}, {0}, {0}, {24.45}, {-55.29}, {30.8}, {0}},
     {{0}, {-105}, {-10}, {89.2}, {45}, {0}, {0}, {-1.25}, {-55.45}, {56.7}, {0}, {-30}, {-105}, {10}, {-89.2}, {-45}, {0}, {0}, {21.54}, {-65.54}, {44}, {0}},
     {{0}, {-105}, {-10}, {89.2}, {45}, {0}, {0}, {5.74}, {-62.02}, {56.28}, {0}, {-30}, {-105}, {10}, {-89.2}, {-45}, {0}, {0}, {15.86}, {-63.11}, {47.24}, {0}},

@@ -32,19 +32,76 @@ public:
 
     // ---- Construction and the walk and strategy initialisations ----------
     // (RerorodirBehavior.cpp)
+    // Walk, gait-command, head-scan and older-gait members to their defaults;
+    // only stores values, so the constructor may run it on a half-built object.
+    void InitWalkData();
+    // Strategy-side walk state: the next walk starts afresh, forward.
+    void InitStrategyData();
+    // The full return to walking after a fall, a goal or the opponents'
+    // kick-off: walk request, roles, kick and fall state, then the role resets.
+    void ResetWalkAndStrategyData();
 
     // ---- Per-cycle entry, play-mode dispatch, role resets, decision ------
     // (RerorodirBehaviorThink.cpp)
     std::string Think();
+    std::string Play();
+    std::string Strategy();
+    // True when the role moved away from a role other than "none"; remembers
+    // the role for the next check in every call.
+    bool myRoleChanged();
+    // This cycle's decision code of a role strategy, with the fall guard.
+    void BehaviorDecision();
+    // Nothing uses it; answers an empty text.
+    std::string GeneralWalk();
+
+    void ResetVanguardStrategyData();
+    void ResetViceVanguard_1_StrategyData();
+    void ResetViceVanguard_2_StrategyData();
+    void ResetViceVanguard_3_StrategyData();
+    void ResetCentreForwardStrategyData();
+    void ResetLinebackerStrategyData();
+    void ResetLeftAttackerStrategyData();
+    void ResetRightAttackerStrategyData();
+    void ResetLeftDefenderStrategyData();
+    void ResetRightDefenderStrategyData();
+    void ResetMiddleDefenderStrategyData();
+
+    // The guard against falls of the set plays and the end of the game: judges
+    // the fall (when `judge` is set and the robot does not lie yet), then
+    // relaxes the joints while falling or stands up once lying. Answers false,
+    // leaving `text` alone, when the robot is upright.
+    bool FallGuard(bool judge, std::string& text);
+    // The text of a role whose strategy is not built in this tree yet: it keeps
+    // the standing pose, watching the ball, guarded against falls.
+    std::string StandingRoleStrategy();
 
     // ---- Set plays and beams ---------------------------------------------
     // (RerorodirBehaviorSetPlays.cpp)
+    std::string BeforeKickOffStrategy();
+    std::string OppKickOffStrategy();
+    std::string GoalOurStrategy();
+    std::string GoalOppStrategy();
+    // Beam commands to the start position of the own uniform number.
+    std::string SetBeamCoordinate();
+    std::string GetMyBeamCoordinateForKick();
+    std::string GetMyBeamCoordinateForDefending();
+    // Standing pose, the head on the ball or scanning for it.
+    std::string StandStillWithTurnHead();
 
     // ---- Team talk ---------------------------------------------------------
     // (RerorodirBehaviorTalk.cpp)
+    // The say command in the agent's speaking turn, else an empty text.
+    std::string SaySomething();
+    // Older team messages; nothing sends them.
+    std::string SaySomeLogicalMsg();
+    std::string SaySomeNumericalMsg();
 
     // ---- Gait command and joint-angle correction -------------------------
     // (RerorodirBehaviorGaitCommand.cpp)
+    // The 22 joint speeds toward the leg, arm and head targets of the walk.
+    std::string GaitCommand();
+    void RecordTheoryJiontAngle();
+    void CalculateRedeemJiontAngle();
 
     // ---- Walk step, walking to a target, destination planning ------------
     // (RerorodirBehaviorWalk.cpp)
@@ -53,20 +110,189 @@ public:
     // it: every role that walks backward asks for this one.
     static float BackwardTurnAngle(float faceTurn);
 
+    // One cycle of the live walk from the walk request: the 22 joint commands.
+    std::string NaoWalk();
+    // Hip pitch, knee and ankle pitch (degrees) that put the ankle h below and
+    // d ahead of the hip; a point out of reach is taken at the nearest reachable one.
+    static void SolveLegAngles(float h, float d, float& thigh, float& shank, float& ankle);
+
+    // Walks toward a field point with the eyes on the ball; relaxes while
+    // falling and stands up once fallen.
+    std::string NaoWalkTo(Vector3 target);
+    // The two modes of NaoWalkTo: the approach, which decides whether to walk
+    // backward or to switch to the obstacle-avoiding walk, and that walk.
+    void ApproachTarget(const Vector3& target, float meanDistance);
+    void AvoidObstaclesToward(const Vector3& target, float meanDistance);
+    // The body turn in [-180, 180] degrees that faces pos (in backwardTurnMode,
+    // that turns the back to it).
+    float GetTurnAngle(Vector3 pos);
+    // Moves p by dist along the direction the robot faces.
+    void BackMyZMP(Vector3& p, float dist);
+
+    // Destination planning around the ball.
+    bool EstimateAdjustDestinationCalculateMethod(Vector3 a, Vector3 b, float yLimit);
+    HorizonMoveDirection GetHorizonMoveDirection();
+    void EstimateSpeedStrategy(float& turn);
+    Vector3 CalculateSkewingBallCoordinate(float d, Vector3& p);
+    Vector3 CalculateTerminalDestination();
+    Vector3 CalculateIntermediateDestination(float d, Vector3& p);
+    Vector3 CalculateDirectionPoint();
+    bool OpponentAgentWillBlockMe(Vector3& out);
+
     // ---- Head control and ball search ------------------------------------
     // (RerorodirBehaviorHead.cpp)
+    // One step of the head scan: the head yaw to command, degrees.
+    float TurnMyHead();
+    float TurnMyHeadToBall();
+    void ClearFindBallData();
+    // Older ball searches and handling check; the per-cycle play does not
+    // reach them.
+    void FindBall();
+    void FindMyBall(float& headYaw, float& turn);
+    void RecoverData();
 
     // ---- Stand-up skills -------------------------------------------------
     // (RerorodirBehaviorStandUp.cpp)
+    void doJudgeFallDown();
+    std::string StandUp();
+    std::string StandUpFromFront();
+    std::string StandUpFromBack();
 
     // ---- Kick and pass skills --------------------------------------------
     // (RerorodirBehaviorKicks.cpp)
+    // Each call plays one cycle of its kick and returns that cycle's joint
+    // commands. After its motion a kick holds a stance until the body is quiet
+    // (at most 200 cycles), then ends: it stops all joints, clears the prepared
+    // kick and hands the robot back to walking.
+
+    // The pass named by a kick kind (9 to 14); no commands for any other value.
+    std::string PassBall(const DecisionMotion& kind);
+    std::string PassBallToLeftByRightFoot();
+    std::string PassBallToRightByLeftFoot();
+    std::string PassBallToLeftByLeftFoot();
+    std::string PassBallToRightByRightFoot();
+    std::string PassBallToFrontByLeftFoot();
+    std::string PassBallToFrontByRightFoot();
+    // The right-foot shot, replaying a stored effector script.
+    std::string ShootBall();
+    // The goalie's block; it holds its last pose until `keepBallStart` is set.
+    std::string GoalieKeepBall();
+    // A second stored right-foot shot; it has no end of its own and stops all
+    // joints once its script is over.
+    std::string rightFootShootBall();
 
     // ---- Formation-role strategies and the support movement ---------------
     // (RerorodirBehaviorFormationRoles.cpp)
 
+    // Each strategy: the decision step, then stand up, the role's action or all
+    // joints still, followed by the team talk.
+    std::string FormationRoleStrategy(std::string (RerorodirBehavior::*action)());
+    std::string WalkToFormationPosition();
+    std::string LeftAttackerStrategy();
+    std::string RightAttackerStrategy();
+    std::string OffensiveMidFielderStrategy();
+    std::string LeftSideMidFielderStrategy();
+    std::string RightSideMidFielderStrategy();
+    std::string MiddleDefenderStrategy();
+    std::string LeftDefenderStrategy();
+    std::string RightDefenderStrategy();
+    std::string DefensiveMidFielderStrategy();
+
+    std::string LeftAttackerAction();
+    std::string RightAttackerAction();
+    std::string OffensiveMidFielderAction();
+    std::string LeftSideMidFielderAction();
+    std::string RightSideMidFielderAction();
+    std::string MiddleDefenderAction();
+    std::string LeftDefenderAction();
+    std::string RightDefenderAction();
+    std::string DefensiveMidFielderAction();
+
+    // The offensive mid-fielder's movement: a point behind the ball, or on the
+    // way from the ball to the own goal, from which it can take over the ball.
+    std::string ViceVanguard_2_AdvanceAction();
+    // Its cases by the distance to the support point, and two rules they share.
+    void SupportArrived();
+    void SupportAroundBallBehind(const Vector3& sidePoint);
+    void SupportNearTarget(const Vector3& target, bool lineMode);
+    void SupportFarFromTarget(Vector3 target, bool lineMode, const Vector3& sidePoint);
+    // No turn below 10 degrees; slow down for a turn above 30.
+    void SupportTurnRule();
+    // Head straight with the ball in view; else slow down and scan for it.
+    void SupportHeadOnBall();
+
+    // Support geometry shared by the supporting roles.
+    // The point `distance` from the ball toward the own goal centre, or halfway
+    // between them when the goal is within that distance.
+    static Vector3 SupportPointTowardGoal(const Vector3& ball, const Vector3& goal, float distance);
+    // The foot of the perpendicular from p onto the line through a and b
+    // (a itself when a and b coincide).
+    static Vector3 FootPointOnLine(const Vector3& p, const Vector3& a, const Vector3& b);
+    // +1 when p lies to the left of the way from `from` to `to`, else -1.
+    static int SideOfLine(const Vector3& p, const Vector3& from, const Vector3& to);
+
+    // The offensive mid-fielder's support point this cycle: the support radius
+    // behind the ball, or (lineMode) on the way from the ball to the own goal
+    // when the ball is in the own quarter or near a touch line.
+    Vector3 OffensiveSupportTarget(bool& lineMode);
+    // The point 1.0 from the ball, 30 degrees off the way from the ball to me.
+    Vector3 SupportSidePoint();
+
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
-    // (RerorodirBehaviorBallHandling.cpp)
+    // (RerorodirBehaviorBallHandling.cpp; the dribble in
+    // RerorodirBehaviorDribble.cpp)
+
+    // The ball handler's whole cycle: the decision's action (ball handling,
+    // standing up, the shot, the prepared pass or all joints still), then the
+    // team talk.
+    std::string VanguardStrategy();
+    // One cycle of ball handling: the dribble, at the own kick-off the side
+    // pass approach instead, then the walk; returns the walk's joint text.
+    std::string HandleBall();
+    // The dribble's walk request, with the head on the ball; once the ball
+    // has been lost for a while, a slow walk and a head scan instead.
+    void DriveBallToGoal();
+
+    // At the own kick-off: one approach step for the side pass, kicked with
+    // the right foot to the left or with the left foot to the right.
+    void PreparePassBallToLeftByRightFoot();
+    void PreparePassBallToRightByLeftFoot();
+    // Resets the walk request when a kick solution appears or vanishes.
+    void KeepConsistency();
+
+    // One dribble cycle's walk request: toward the ball and on into it, with
+    // a side step to line the ball up with the goal where needed.
+    void NormalDribble();
+    // Near the opponent goal: whether the present line of attack still leads
+    // into the goal, so that no side step is needed.
+    bool CanContinueAttack();
+    // The dribble's turn (round the ball, to the approach point beside it, or
+    // straight at it) and the speed and turning direction that go with it.
+    void NormalDribbleSpeedDecision();
+
+    // One approach step toward a side pass of kind kick (the pass to the left
+    // by the right foot or to the right by the left foot), given the turn
+    // that faces the ball; declares the pass once the agent stands at the
+    // ball with the ball in the foot's window.
+    void PreparePassBall(DecisionMotion kick, float turnToBall);
+
+    // The dribble's speed tolerance far from the ball: the largest turn, in
+    // degrees, at which the agent still speeds up.
+    static float FarBallSpeedTolerance(float ballDistance);
+    // Writes the turn, and from it the speed (brake above the tolerance or
+    // with the ball out of view) and the gait's turning direction.
+    void DecideDribbleSpeed(float turn, float tolerance);
+    static TurnDirection TurnDirectionFor(float turn);
+    // The point to turn to when the ball lies behind: on the agent's line
+    // through the ball at most 0.8 from the ball, turned 30 degrees about it
+    // away from the ball's side.
+    static Vector3 CirclingPoint(const Vector3& me, const Vector3& ball, float ballDistance);
+
+    // Within this distance of the ball the dribble checks its direction.
+    static float NearBallRadius(float stepLength, float maxStepLength, bool widened);
+    // Whether pushing the ball on along the present heading is acceptable in
+    // the ball's zone of the field.
+    static bool IsDribbleDirectionAcceptable(const Vector3& ball, float heading, bool opponentNearBall);
 
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)

@@ -64,6 +64,10 @@ public:
     static bool FallDownDetectedByACC(const WorldModel& m) { return m.fallDownDetectedByACC; }
     static int AccRingCount(const WorldModel& m) { return m.accRingCount; }
     static bool EstimatedFallDown(const WorldModel& m) { return m.estimatedFallDown; }
+    static bool& FallDownDetectedByACCFlag(WorldModel& m) { return m.fallDownDetectedByACC; }
+    static float& FallDownDetectedTime(WorldModel& m) { return m.fallDownDetectedTime; }
+    static Vector3& AverageGYR(WorldModel& m) { return m.averageGYR; }
+    static int& MyFallDirection(WorldModel& m) { return m.myFallDirection; }
 };
 
 #endif

@@ -1,0 +1,242 @@
+#include "BehaviorFixture.h"
+
+#include "NaoWalkBehavior.h"
+
+#include <vector>
+
+namespace {
+
+bool AllSpeedsZero(const std::string& text, std::string* rest)
+{
+    const std::vector<JointCommandPiece> pieces = SplitJointCommands(text, rest);
+    if (pieces.size() != 22)
+        return false;
+    for (const JointCommandPiece& piece : pieces)
+        if (piece.Number() != 0.0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+class BehaviorThink : public BehaviorFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviorFixture::SetUp();
+        Access::CurrentGameMode(wm) = PM_PLAY_ON;
+        SetTurning(true);
+    }
+};
+
+TEST_F(BehaviorThink, GameOverStandingSendsOnlyTheTwentyTwoZeroSpeeds)
+{
+    Access::CurrentGameMode(wm) = PM_GAME_OVER;
+    Access::MyNumber(wm) = 1;
+    Access::CurrentServerTime(wm) = 10.0f; // number 1's speaking turn: still no say
+    std::string rest;
+    EXPECT_TRUE(AllSpeedsZero(b->Think(), &rest));
+    EXPECT_EQ(rest, "");
+}
+
+TEST_F(BehaviorThink, GameOverFallingRelaxesThenStandsUpOnceAtRest)
+{
+    Access::CurrentGameMode(wm) = PM_GAME_OVER;
+    StartFall();
+    std::string rest;
+    EXPECT_TRUE(AllSpeedsZero(b->Think(), &rest));
+    EXPECT_TRUE(b->fallingDown);
+    EXPECT_TRUE(AllSpeedsZero(b->Think(), &rest)) << "still turning";
+
+    SetTurning(false);
+    const std::string text = b->Think();
+    EXPECT_TRUE(b->fellDown);
+    EXPECT_FALSE(b->fallingDown);
+    EXPECT_EQ(SplitJointCommands(text).size(), 20u) << "the stand-up's first key frame";
+    EXPECT_EQ(b->skillCycle, 1);
+}
+
+TEST_F(BehaviorThink, RoleChangeCountsOnlyAwayFromARealRole)
+{
+    struct Case
+    {
+        Role last;
+        Role now;
+        bool changed;
+    };
+    const Case cases[] = {
+        {ROLE_NULL, ROLE_GOALIE, false},
+        {ROLE_GOALIE, ROLE_GOALIE, false},
+        {ROLE_RIGHT_ATTACKER, ROLE_OFFENSIVE_MIDFIELDER, true},
+        {ROLE_OFFENSIVE_MIDFIELDER, ROLE_NULL, true},
+        {ROLE_VANGUARD, ROLE_ATTACKER, true},
+    };
+    for (const Case& c : cases) {
+        b->lastRole = c.last;
+        b->myRole = c.now;
+        EXPECT_EQ(b->myRoleChanged(), c.changed) << c.last << " -> " << c.now;
+        EXPECT_EQ(b->lastRole, c.now);
+    }
+}
+
+TEST_F(BehaviorThink, FirstCheckAfterConstructionNeverResets)
+{
+    b->roleFixed = true;
+    b->myRole = ROLE_RIGHT_ATTACKER;
+    b->Strategy();
+    EXPECT_TRUE(b->roleFixed);
+    EXPECT_EQ(b->lastRole, ROLE_RIGHT_ATTACKER);
+}
+
+TEST_F(BehaviorThink, ChangedRoleRunsItsOwnResetOnly)
+{
+    // A role kept by `roleFixed` shows whether its reset ran: the resets of
+    // the formation roles and the linebacker release it.
+    struct Case
+    {
+        Role from;
+        Role to;
+        bool reset;
+    };
+    const Case cases[] = {
+        {ROLE_RIGHT_ATTACKER, ROLE_OFFENSIVE_MIDFIELDER, false},
+        {ROLE_OFFENSIVE_MIDFIELDER, ROLE_RIGHT_ATTACKER, true},
+        {ROLE_GOALIE, ROLE_LEFT_ATTACKER, true},
+        {ROLE_GOALIE, ROLE_CENTRE_DEFENDER, true},
+        {ROLE_GOALIE, ROLE_LEFT_DEFENDER, true},
+        {ROLE_GOALIE, ROLE_RIGHT_DEFENDER, true},
+        {ROLE_LEFT_DEFENDER, ROLE_GOALIE, false},
+        {ROLE_LEFT_DEFENDER, ROLE_LEFT_SIDE_MIDFIELDER, false},
+        {ROLE_LEFT_DEFENDER, ROLE_RIGHT_SIDE_MIDFIELDER, false},
+        {ROLE_LEFT_DEFENDER, ROLE_DEFENSIVE_MIDFIELDER, false},
+        {ROLE_LEFT_DEFENDER, ROLE_NULL, false},
+    };
+    for (const Case& c : cases) {
+        b = std::make_unique<RerorodirBehavior>();
+        b->roleFixed = true;
+        b->lastRole = c.from;
+        b->myRole = c.to;
+        b->turnAngle = 25;
+        b->Strategy();
+        EXPECT_EQ(!b->roleFixed, c.reset) << c.from << " -> " << c.to;
+        EXPECT_EQ(b->lastRole, c.to);
+    }
+}
+
+TEST_F(BehaviorThink, RoleResetsLeaveTheWalkNeutralAndSetTheirDecision)
+{
+    using Reset = void (RerorodirBehavior::*)();
+    struct Case
+    {
+        const char* name;
+        Reset reset;
+        DecisionMotion decision;
+        bool clearsBallSearch;
+    };
+    const Case cases[] = {
+        {"vanguard", &RerorodirBehavior::ResetVanguardStrategyData, DM_HANDLE_BALL, true},
+        {"vice vanguard 1", &RerorodirBehavior::ResetViceVanguard_1_StrategyData, DM_ROLE_ACTION, true},
+        {"vice vanguard 2", &RerorodirBehavior::ResetViceVanguard_2_StrategyData, DM_ROLE_ACTION, true},
+        {"vice vanguard 3", &RerorodirBehavior::ResetViceVanguard_3_StrategyData, DM_ROLE_ACTION, true},
+        {"centre forward", &RerorodirBehavior::ResetCentreForwardStrategyData, DM_ROLE_ACTION, true},
+        {"linebacker", &RerorodirBehavior::ResetLinebackerStrategyData, DM_ROLE_ACTION, true},
+        {"left attacker", &RerorodirBehavior::ResetLeftAttackerStrategyData, DM_ROLE_ACTION, false},
+        {"right attacker", &RerorodirBehavior::ResetRightAttackerStrategyData, DM_ROLE_ACTION, false},
+        {"left defender", &RerorodirBehavior::ResetLeftDefenderStrategyData, DM_ROLE_ACTION, false},
+        {"right defender", &RerorodirBehavior::ResetRightDefenderStrategyData, DM_ROLE_ACTION, false},
+        {"middle defender", &RerorodirBehavior::ResetMiddleDefenderStrategyData, DM_ROLE_ACTION, false},
+    };
+    for (const Case& c : cases) {
+        RerorodirBehavior r;
+        r.turnAngle = 30;
+        r.headYawTarget = 40;
+        r.movingLeft = true;
+        r.horizonMoveDirection = HMD_RIGHT;
+        r.turnSpeed = TS_SLOW;
+        r.fastStride = true;
+        r.speedStrategy = SS_BRAKE;
+        r.walkDirection = WD_BACKWARD;
+        r.headScanStarted = true;
+        (r.*c.reset)();
+        EXPECT_EQ(r.decision, c.decision) << c.name;
+        EXPECT_EQ(r.turnAngle, 0.0f) << c.name;
+        EXPECT_EQ(r.headYawTarget, 0.0f) << c.name;
+        EXPECT_FALSE(r.movingLeft) << c.name;
+        EXPECT_EQ(r.horizonMoveDirection, HMD_NONE) << c.name;
+        EXPECT_EQ(r.turnSpeed, TS_NORMAL) << c.name;
+        EXPECT_FALSE(r.fastStride) << c.name;
+        EXPECT_EQ(r.speedStrategy, SS_SPEED_UP) << c.name;
+        EXPECT_EQ(r.walkDirection, WD_FORWARD) << c.name;
+        EXPECT_EQ(r.headScanStarted, !c.clearsBallSearch) << c.name;
+    }
+}
+
+TEST_F(BehaviorThink, DecisionStartsAKickOnlyOnceTheWalkHasNearlyStopped)
+{
+    ASSERT_TRUE(naowalk.SpeedIsNearlyZero()) << "the live gait stands";
+    struct Case
+    {
+        Role role;
+        bool pass;
+        bool shoot;
+        bool blockShot;
+        DecisionMotion decision;
+    };
+    const Case cases[] = {
+        {ROLE_VANGUARD, false, false, false, DM_HANDLE_BALL},
+        {ROLE_VANGUARD, true, false, false, DM_KICK},
+        {ROLE_ATTACKER, false, true, false, DM_KICK},
+        {ROLE_OFFENSIVE_MIDFIELDER, true, true, false, DM_ROLE_ACTION},
+        {ROLE_GOALIE, true, false, false, DM_KICK},
+        {ROLE_GOALIE, true, false, true, DM_ROLE_ACTION},
+        {ROLE_GOALIE, false, true, false, DM_ROLE_ACTION},
+    };
+    for (const Case& c : cases) {
+        RerorodirBehavior r;
+        r.myRole = c.role;
+        r.passPrepared = c.pass;
+        r.shootPrepared = c.shoot;
+        r.goalieBlockShot = c.blockShot;
+        wm.EnableFallDown(true);
+        r.BehaviorDecision();
+        EXPECT_EQ(r.decision, c.decision) << "role " << c.role << " pass " << c.pass << " shoot " << c.shoot;
+        EXPECT_FALSE(wm.IHaveFallDown());
+    }
+}
+
+TEST_F(BehaviorThink, DecisionGuardsFallsExceptInAKickingCycle)
+{
+    StartFall();
+    b->myRole = ROLE_VANGUARD;
+    b->passPrepared = true;
+    b->BehaviorDecision();
+    EXPECT_EQ(b->decision, DM_KICK);
+    EXPECT_FALSE(b->fallingDown) << "no fall judged in the kick's cycle";
+
+    b->myRole = ROLE_OFFENSIVE_MIDFIELDER;
+    b->BehaviorDecision();
+    EXPECT_EQ(b->decision, DM_FALLING);
+    b->BehaviorDecision();
+    EXPECT_EQ(b->decision, DM_FALLING) << "still turning";
+    SetTurning(false);
+    b->BehaviorDecision();
+    EXPECT_EQ(b->decision, DM_STAND_UP);
+    EXPECT_FALSE(b->fallingDown);
+    b->BehaviorDecision();
+    EXPECT_EQ(b->decision, DM_STAND_UP) << "until the stand-up clears the fall";
+}
+
+TEST_F(BehaviorThink, EveryRoleIsGuardedAgainstFallsAndGetsUp)
+{
+    b->roleFixed = true;
+    b->myRole = ROLE_GOALIE;
+    EXPECT_EQ(SplitJointCommands(b->Think()).size(), 22u);
+    StartFall();
+    std::string rest;
+    EXPECT_TRUE(AllSpeedsZero(b->Think(), &rest));
+    SetTurning(false);
+    b->Think();
+    EXPECT_TRUE(b->fellDown);
+    EXPECT_GT(b->skillCycle, 0);
+}

@@ -1,0 +1,186 @@
+#include "BehaviorFixture.h"
+
+#include "Say.h"
+
+#include <vector>
+
+class SetPlays : public BehaviorFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviorFixture::SetUp();
+        savedServerTime = Access::CurrentServerTime(wm);
+        savedFirstTime = Access::FirstServerTime(wm);
+        SetTurning(true); // a standing robot's gyro is not quiet enough to count as lying
+        Access::MyCoordinate(wm) = Vector3(-5, 0, 0);
+    }
+
+    void TearDown() override
+    {
+        Access::CurrentServerTime(wm) = savedServerTime;
+        Access::FirstServerTime(wm) = savedFirstTime;
+        BehaviorFixture::TearDown();
+    }
+
+    static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
+
+private:
+    float savedServerTime = 0;
+    float savedFirstTime = 0;
+};
+
+TEST_F(SetPlays, BeamTextsFollowTheStartPositionTables)
+{
+    struct Row
+    {
+        int unum;
+        const char* oppKickOff;
+        const char* ownKickOff;
+        const char* defending;
+    };
+    const Row rows[] = {
+        {0, "(beam -6 8 0)", "(beam -3 0 0)", "(beam -3 0 0)"},
+        {1, "(beam -15 0 0)", "(beam -15 0 0)", "(beam -15 0 0)"},
+        {2, "(beam -13.2 0 0)", "(beam -0.5 0 0)", "(beam -2.5 0 0)"},
+        {3, "(beam -12 -1.05 0)", "(beam -0.8 2.5 0)", "(beam -0.8 2.5 0)"},
+        {4, "(beam -3.5 1 0)", "(beam -0.8 -2.5 0)", "(beam -0.8 -2.5 0)"},
+        {5, "(beam -3 0 0)", "(beam -3.2 0.5 0)", "(beam -4.7 0 0)"},
+        {6, "(beam -2.2 0 0)", "(beam -3.7 2.5 0)", "(beam -4.7 2.5 0)"},
+        {7, "(beam -2 -2 0)", "(beam -3.7 -2.5 0)", "(beam -4.7 -2.5 0)"},
+        {8, "(beam -7 2 0)", "(beam -7.5 0 0)", "(beam -7.5 0 0)"},
+        {9, "(beam -7 -2 0)", "(beam -12.2 0 0)", "(beam -12.2 0 0)"},
+        {10, "(beam -7 3 0)", "(beam -12.2 -4.9 0)", "(beam -12.2 -4.9 0)"},
+        {11, "(beam -7 -3 0)", "(beam -12.2 4.9 0)", "(beam -12.2 4.9 0)"},
+        {12, "(beam -6 8 0)", "(beam -3 0 0)", "(beam -3 0 0)"},
+    };
+    for (const Row& row : rows) {
+        Access::MyNumber(wm) = row.unum;
+        EXPECT_EQ(b->SetBeamCoordinate(), row.oppKickOff) << "number " << row.unum;
+        EXPECT_EQ(b->GetMyBeamCoordinateForKick(), row.ownKickOff) << "number " << row.unum;
+        EXPECT_EQ(b->GetMyBeamCoordinateForDefending(), row.defending) << "number " << row.unum;
+    }
+}
+
+TEST_F(SetPlays, OpponentKickOffBeamsOnceAsTheCyclesWholeText)
+{
+    Access::CurrentGameMode(wm) = PM_KICK_OFF_OPP;
+    Access::MyNumber(wm) = 3;
+    EXPECT_EQ(b->Think(), "(beam -12 -1.05 0)");
+    EXPECT_TRUE(wm.GetBeamSignal());
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        const std::string text = b->Think();
+        EXPECT_EQ(text.find("(beam"), std::string::npos);
+        EXPECT_EQ(SplitJointCommands(text).size(), 22u);
+    }
+    EXPECT_EQ(b->myRole, ROLE_NULL);
+    EXPECT_EQ(b->lastRole, ROLE_NULL);
+}
+
+TEST_F(SetPlays, OpponentKickOffNeverStandsUpALyingRobot)
+{
+    Access::CurrentGameMode(wm) = PM_KICK_OFF_OPP;
+    b->needBeam = false;
+    StartFall();
+    SetTurning(false);
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        const std::vector<JointCommandPiece> pieces = SplitJointCommands(b->Think());
+        ASSERT_EQ(pieces.size(), 22u);
+        for (const JointCommandPiece& piece : pieces)
+            EXPECT_EQ(piece.Number(), 0.0) << piece.name;
+        EXPECT_EQ(b->skillCycle, 0);
+    }
+}
+
+TEST_F(SetPlays, AfterAGoalTheBeamRepeatsWhileInTheOpponentHalf)
+{
+    Access::CurrentGameMode(wm) = PM_GOAL_OUR;
+    Access::MyNumber(wm) = 6;
+    b->needBeam = false;
+    Access::MyCoordinate(wm) = Vector3(0.5, 1, 0);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        wm.SetBeamAction(false);
+        const std::string text = b->Think();
+        ASSERT_TRUE(StartsWith(text, "(beam -4.7 2.5 0)")) << text;
+        EXPECT_EQ(SplitJointCommands(text.substr(17)).size(), 22u) << "the standing pose follows";
+        EXPECT_TRUE(wm.IsBeaming());
+        EXPECT_TRUE(wm.GetBeamSignal());
+    }
+}
+
+TEST_F(SetPlays, AfterAGoalInTheOwnHalfTheBeamWaitsUntilTheRobotIsStill)
+{
+    Access::CurrentGameMode(wm) = PM_GOAL_OPP;
+    Access::MyNumber(wm) = 6;
+    b->needBeam = false;
+    const std::string moving = b->Think();
+    EXPECT_EQ(moving.find("(beam"), std::string::npos);
+    EXPECT_FALSE(wm.IsBeaming());
+    SetTurning(false);
+    EXPECT_TRUE(StartsWith(b->Think(), "(beam -3.7 2.5 0)"));
+    EXPECT_TRUE(StartsWith(b->Think(), "(beam -3.7 2.5 0)"));
+}
+
+TEST_F(SetPlays, FirstGoalBeamIsSentWhereverTheRobotStands)
+{
+    Access::CurrentGameMode(wm) = PM_GOAL_OPP;
+    Access::MyNumber(wm) = 2;
+    EXPECT_TRUE(StartsWith(b->Think(), "(beam -0.5 0 0)"));
+    EXPECT_FALSE(b->needBeam);
+}
+
+TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnown)
+{
+    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    Access::MyNumber(wm) = 0;
+    const std::string unnumbered = b->Think();
+    EXPECT_EQ(unnumbered.find("(beam"), std::string::npos);
+    EXPECT_EQ(SplitJointCommands(unnumbered).size(), 22u);
+    EXPECT_FALSE(b->firstBeforeKickOff);
+    EXPECT_TRUE(b->needBeam);
+
+    Access::MyNumber(wm) = 3;
+    EXPECT_EQ(b->Think(), "(beam -12 -1.05 0)");
+    EXPECT_FALSE(b->needBeam);
+    EXPECT_EQ(b->Think().find("(beam"), std::string::npos);
+}
+
+TEST_F(SetPlays, BeforeKickOffJudgesFallsOnlyAfterLanding)
+{
+    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    b->needBeam = false;
+    Access::FirstServerTime(wm) = 1.0f;
+    Access::CurrentServerTime(wm) = 4.0f;
+    StartFall();
+    b->Think();
+    EXPECT_FALSE(b->fallingDown) << "3 s after the first message";
+
+    Access::CurrentServerTime(wm) = 6.02f;
+    StartFall();
+    const std::vector<JointCommandPiece> pieces = SplitJointCommands(b->Think());
+    EXPECT_TRUE(b->fallingDown);
+    ASSERT_EQ(pieces.size(), 22u);
+    for (const JointCommandPiece& piece : pieces)
+        EXPECT_EQ(piece.Number(), 0.0) << piece.name;
+}
+
+TEST_F(SetPlays, StandingPoseScansForTheBallOutOfView)
+{
+    SetMeasured(JID_HEAD_1, 10);
+    b->StandStillWithTurnHead();
+    EXPECT_EQ(b->headYawTarget, 17.0f);
+    EXPECT_TRUE(b->headScanStarted);
+}
+
+TEST_F(SetPlays, StandingPoseLooksAtTheBallInView)
+{
+    SetMeasured(JID_HEAD_1, 10);
+    VisionSense ball;
+    ball.distance = 2;
+    ball.theta = 15;
+    ball.valid = true;
+    messageParser.visionSenseMap[VO_BALL] = ball;
+    b->StandStillWithTurnHead();
+    EXPECT_EQ(b->headYawTarget, 25.0f) << "the camera's angle plus the head's yaw";
+    EXPECT_FALSE(b->headScanStarted);
+}

@@ -1,0 +1,134 @@
+#include "BehaviorFixture.h"
+
+#include <vector>
+
+namespace {
+
+struct StandUpRun
+{
+    int endCycle = 0;                // cycle in which the stand-up ended, 0 if never
+    std::vector<size_t> jointCounts; // joints commanded per cycle
+    std::string lastText;
+};
+
+} // namespace
+
+class StandUp : public BehaviorFixture
+{
+protected:
+    // Plays the stand-up of a robot lying with the world model reporting
+    // `direction`, until it ends or `maxCycles` have passed.
+    StandUpRun Run(int direction, double gyroX, int maxCycles = 260)
+    {
+        Access::MyFallDirection(wm) = direction;
+        SetGyroX(gyroX);
+        b->fellDown = true;
+        StandUpRun run;
+        for (int cycle = 1; cycle <= maxCycles && run.endCycle == 0; ++cycle) {
+            run.lastText = b->StandUp();
+            run.jointCounts.push_back(SplitJointCommands(run.lastText).size());
+            if (!b->fellDown)
+                run.endCycle = cycle;
+        }
+        return run;
+    }
+};
+
+TEST_F(StandUp, SchedulesEndOnceQuietAfterTheirEndCountOrAtTheCap)
+{
+    struct Case
+    {
+        int direction;
+        double gyroX;
+        int lastKeyFrameCycle;
+        int endCycle;
+    };
+    const Case cases[] = {
+        {1, 5.0, 75, 100},  // front, quiet at exactly the threshold
+        {1, -3.0, 75, 100}, // the reading's size counts, not its sign
+        {2, 0.0, 80, 130},  // back
+        {0, 0.0, 80, 130},  // no direction seen: from the back
+        {1, 5.01, 75, 201}, // never quiet: released at the cap
+        {2, -40.0, 80, 201},
+    };
+    for (const Case& c : cases) {
+        b = std::make_unique<RerorodirBehavior>();
+        const StandUpRun run = Run(c.direction, c.gyroX);
+        EXPECT_EQ(run.endCycle, c.endCycle) << "direction " << c.direction << ", gyro " << c.gyroX;
+        ASSERT_GE(run.jointCounts.size(), size_t(c.lastKeyFrameCycle + 1));
+        // Key frames drive the 20 joints below the head; the stance all 22,
+        // also in the end cycle.
+        EXPECT_EQ(run.jointCounts[0], 20u);
+        EXPECT_EQ(run.jointCounts[c.lastKeyFrameCycle - 1], 20u) << "direction " << c.direction;
+        EXPECT_EQ(run.jointCounts[c.lastKeyFrameCycle], 22u) << "direction " << c.direction;
+        EXPECT_EQ(run.jointCounts.back(), 22u);
+    }
+}
+
+TEST_F(StandUp, EndReturnsTheRobotToWalkingWithAFreshHeadScanAndRoles)
+{
+    b->headScanIndex = 12;
+    b->headSweepLeft = false;
+    b->headSweepRight = true;
+    b->kickStart = false;
+    b->firstWalk = false;
+    b->myRole = ROLE_GOALIE;
+    Access::FallDownDetectedByACCFlag(wm) = true;
+
+    Run(1, 0.0, 50);
+    EXPECT_TRUE(wm.IHaveFallDown()) << "the world model hears of the fall while the stand-up runs";
+    EXPECT_TRUE(b->fellForward);
+    const StandUpRun rest = Run(1, 0.0);
+    EXPECT_EQ(rest.endCycle, 50) << "continues from the count it reached";
+
+    EXPECT_FALSE(b->fellDown);
+    EXPECT_FALSE(b->fellForward);
+    EXPECT_FALSE(b->fallingDown);
+    EXPECT_TRUE(b->standUpStart);
+    EXPECT_TRUE(b->kickStart);
+    EXPECT_TRUE(b->firstWalk);
+    EXPECT_EQ(b->skillCycle, 0);
+    EXPECT_EQ(b->headScanIndex, 0);
+    EXPECT_TRUE(b->headSweepLeft);
+    EXPECT_FALSE(b->headSweepRight);
+    EXPECT_EQ(b->myRole, ROLE_NULL);
+    EXPECT_EQ(b->decision, DM_ROLE_ACTION);
+    EXPECT_FALSE(wm.IHaveFallDown());
+    EXPECT_FALSE(Access::FallDownDetectedByACC(wm));
+}
+
+TEST_F(StandUp, FallDirectionIsSampledOnlyInTheFirstCyclesAndKeptOnceSeen)
+{
+    // Seen front, then back: both kept, the front stand-up runs.
+    Access::MyFallDirection(wm) = 1;
+    b->fellDown = true;
+    b->StandUp();
+    Access::MyFallDirection(wm) = 2;
+    b->StandUp();
+    EXPECT_TRUE(b->fellForward);
+    EXPECT_TRUE(b->fellBackward);
+
+    // Front reported only from the sixth cycle on: too late, the back one runs.
+    b = std::make_unique<RerorodirBehavior>();
+    Access::MyFallDirection(wm) = 0;
+    b->fellDown = true;
+    for (int cycle = 1; cycle <= 5; ++cycle)
+        b->StandUp();
+    Access::MyFallDirection(wm) = 1;
+    b->StandUp();
+    EXPECT_FALSE(b->fellForward);
+}
+
+TEST_F(StandUp, FallJudgeSeesFallingFirstThenLyingAtRest)
+{
+    StartFall();
+    SetTurning(true);
+    b->doJudgeFallDown();
+    EXPECT_TRUE(b->fallingDown);
+    EXPECT_FALSE(b->fellDown);
+    b->doJudgeFallDown();
+    EXPECT_FALSE(b->fellDown) << "still turning";
+    SetTurning(false);
+    b->doJudgeFallDown();
+    EXPECT_TRUE(b->fellDown);
+}
