@@ -172,7 +172,8 @@ TEST_F(FormationRoles, WalkingRolesWalkToTheirFormationPosition)
         behaviour->myRole = r.role;
         behaviour->avoidObstacleMode = false;
         twin.avoidObstacleMode = false;
-        const std::string text = (behaviour->*r.strategy)();
+        RerorodirBehavior& acting = *behaviour;
+        const std::string text = (acting.*r.strategy)();
         EXPECT_EQ(behaviour->decision, DM_ROLE_ACTION);
         EXPECT_EQ(SplitJointCommands(JointPart(text)).size(), 22u) << r.role;
         twin.NaoWalkTo(mFormation.GetFormationPos(wm.GetMyNumber()));
