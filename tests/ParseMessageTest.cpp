@@ -332,6 +332,7 @@ TEST_F(ParseMessageTest, BadInputKeepsEarlierGoodData)
         {"(FRP (n rf) (c 1 2 3))", "Cannot Get f Part !!!\n", ""},
         {"(FRP (n lf) (f 1 2 3))", "Cannot Get c Part !!!\n", ""},
         {"(FRP (n xf) (c 1 2 3) (f 1 2 3))", "(RerorodirBehavior) unknown FootID id!\n", ""},
+        {"(FRP (n lf1) (c 1 2 3) (f 1 2 3))(FRP (n rf1) (c 1 2 3) (f 1 2 3))", "", ""},
         {"(FRP (c 1 2 3) (f 1 2 3))", "RerorodirBehavior::ParseFRP  Get name ERROR!\n", ""},
         {"(HJ (n hj9) (ax 5))(HJ (n HJ1) (ax 5))", "", ""},
         {"(HJ (n hj1) (ax abc))(HJ (n hj1))(HJ (n hj1) (ax nan))(HJ (n hj1) (ax 1e60))", "", ""},

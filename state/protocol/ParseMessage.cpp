@@ -322,6 +322,10 @@ void ParseMessage::ParseFRP(const oxygen::Predicate& predicate)
         std::cerr << "RerorodirBehavior::ParseFRP  Get name ERROR!" << std::endl;
         return;
     }
+    // The toe force sensors of the robot type with toes: the agent stands on
+    // its soles and leaves them alone.
+    if (footName == "lf1" || footName == "rf1")
+        return;
     const auto foot = footIDMap.find(footName);
     if (foot == footIDMap.end()) {
         std::cerr << "(RerorodirBehavior) unknown FootID id!" << std::endl;
