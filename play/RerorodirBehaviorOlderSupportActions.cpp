@@ -372,14 +372,6 @@ std::string RerorodirBehavior::ViceVanguard_3_AttackAction()
         }
     }
 
-    if (wm.CanSeeTheBall()) {
-        ClearFindBallData();
-        headYawTarget = 0;
-    } else {
-        walkDirection = WD_FORWARD;
-        speedStrategy = SS_SLOW_DOWN;
-        horizonMoveDirection = HMD_NONE;
-        headYawTarget = TurnMyHead();
-    }
+    SupportHeadOnBall();
     return NaoWalk();
 }
