@@ -142,6 +142,9 @@ public:
     float TurnMyHead();
     float TurnMyHeadToBall();
     void ClearFindBallData();
+    // Moves the set flag of a pair of opposite directions to the other one;
+    // with neither set, both stay clear.
+    static void ReverseSweep(bool& toLeft, bool& toRight);
     // Older ball searches and handling check; the per-cycle play does not
     // reach them.
     void FindBall();

@@ -278,29 +278,17 @@ void RerorodirBehavior::CalculateTurnHeadAngle()
     else if (headSweepRight)
         headYawTarget -= headScanStep;
 
-    if (findBallStep <= 0) {
-        if (headSweepLeft) {
-            headSweepLeft = false;
-            headSweepRight = true;
-        } else if (headSweepRight) {
-            headSweepRight = false;
-            headSweepLeft = true;
-        }
-    }
+    if (findBallStep <= 0)
+        ReverseSweep(headSweepLeft, headSweepRight);
 }
 
 void RerorodirBehavior::ExchangeLeg()
 {
     if (gaitTick != gaitStepTicks)
         return;
-    if (legacyLeftSwing) {
-        legacyLeftSwing = false;
-        legacyRightSwing = true;
+    if (legacyLeftSwing)
         debugLegSwap = true;
-    } else if (legacyRightSwing) {
-        legacyRightSwing = false;
-        legacyLeftSwing = true;
-    }
+    ReverseSweep(legacyLeftSwing, legacyRightSwing);
 }
 
 void RerorodirBehavior::CalculateWalkAngle()
