@@ -494,6 +494,18 @@ public:
     bool SecondSupporterHoldsNearBall();
     // The third supporter's side step toward the opponent goal.
     HorizonMoveDirection ThirdSupporterSideStep();
+    // What KeepBallBand made the agent do against its distance band.
+    enum BallBandMove
+    {
+        BBM_INSIDE,
+        BBM_CLOSING_IN,
+        BBM_HOLDING,
+        BBM_BACKING_OFF
+    };
+    // Keeps the distance to the ball within [nearest, farthest]: slow and
+    // forward inside the band, or nearer with holdNear; forward at speed from
+    // beyond it; otherwise backward at speed with the turn reversed.
+    BallBandMove KeepBallBand(float toBall, float nearest, float farthest, bool holdNear);
 
     // A detour `aside` past the ball when it lies on the way to `target`.
     Vector3 StepAroundBall(Vector3 target, float aside, bool lineMode);
