@@ -1,42 +1,23 @@
 #include "Agent.h"
+#include "BenchData.h"
 #include "ParseMessage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> RecordedMessages()
-{
-    std::vector<std::string> lines;
-    for (const char* file : {"/three-alpha1.txt", "/fallen-alpha1.txt"}) {
-        std::ifstream in(std::string(TARNWICK_BENCH_DATA) + file);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty())
-                lines.push_back(line);
-    }
-    return lines;
-}
-
-double Percentile(std::vector<double> values, double fraction)
-{
-    std::sort(values.begin(), values.end());
-    const size_t index = std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()));
-    return values[index];
-}
+std::vector<std::string> RecordedMatchMessages() { return RecordedMessages({"three-alpha1.txt", "fallen-alpha1.txt"}); }
 
 // The recorded messages with every play mode replaced by `mode`, as the
 // server names it.
 std::vector<std::string> MessagesInPlayMode(const std::string& mode)
 {
     static const std::regex playMode("\\(pm [A-Za-z_]+\\)");
-    std::vector<std::string> messages = RecordedMessages();
+    std::vector<std::string> messages = RecordedMatchMessages();
     for (std::string& message : messages)
         message = std::regex_replace(message, playMode, "(pm " + mode + ")");
     return messages;
@@ -53,11 +34,7 @@ void TimeCycles(benchmark::State& state, const std::vector<std::string>& message
     cycleMicroseconds.reserve(1 << 20);
     size_t index = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::string effectors = agent.RunCycle(messages[index]);
-        const auto stop = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(effectors.data());
-        cycleMicroseconds.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        cycleMicroseconds.push_back(CallMicroseconds([&] { return agent.RunCycle(messages[index]); }));
         index = (index + 1) % messages.size();
     }
     state.counters["median_us"] = Percentile(cycleMicroseconds, 0.5);
@@ -65,7 +42,7 @@ void TimeCycles(benchmark::State& state, const std::vector<std::string>& message
 }
 
 // The recorded matches as they were played.
-void BM_AgentCycle(benchmark::State& state) { TimeCycles(state, RecordedMessages()); }
+void BM_AgentCycle(benchmark::State& state) { TimeCycles(state, RecordedMatchMessages()); }
 
 // The recorded matches with the server held in one play mode throughout, so
 // that each set play and its strategy is timed on its own.

@@ -1,24 +1,13 @@
+#include "BenchData.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
-
-// Fills the parser's joint angles from a recorded message, so that every joint
-// has an angle to drive from.
-void PerceiveRecordedAngles()
-{
-    std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/fallen-alpha1.txt");
-    std::string line;
-    for (int i = 0; i < 250 && std::getline(in, line); ++i) { }
-    messageParser.ParseMessageInit();
-    messageParser.ParseMsg(line);
-}
 
 // One cycle of the right-foot cross pass, averaged over the whole pass: gain
 // drives, counted drives and the closing stop (the body is at rest, so the

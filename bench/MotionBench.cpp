@@ -1,3 +1,4 @@
+#include "BenchData.h"
 #include "KeyFrameTables.h"
 #include "NaoWalkBehavior.h"
 #include "ParseMessage.h"
@@ -5,21 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace {
-
-// Fills the parser's joint angles from a recorded message of a fallen player,
-// so that every joint has an angle to drive from.
-void PerceiveRecordedAngles()
-{
-    std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/fallen-alpha1.txt");
-    std::string line;
-    for (int i = 0; i < 250 && std::getline(in, line); ++i) { }
-    messageParser.ParseMessageInit();
-    messageParser.ParseMsg(line);
-}
 
 void BM_GaitTick(benchmark::State& state)
 {

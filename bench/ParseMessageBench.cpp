@@ -1,30 +1,18 @@
 #include "Agent.h"
+#include "BenchData.h"
 #include "ParseMessage.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> RecordedMessages(bool visionOnly)
-{
-    std::vector<std::string> lines;
-    for (const char* file : {"/three-alpha1.txt", "/fallen-alpha1.txt"}) {
-        std::ifstream in(std::string(TARNWICK_BENCH_DATA) + file);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty() && (!visionOnly || line.find("(See ") != std::string::npos))
-                lines.push_back(line);
-    }
-    return lines;
-}
-
 // One ParseMsg per iteration, cycling through the recorded messages.
 void ParseRecorded(benchmark::State& state, bool visionOnly)
 {
-    const std::vector<std::string> messages = RecordedMessages(visionOnly);
+    const std::vector<std::string> messages = RecordedMessages({"three-alpha1.txt", "fallen-alpha1.txt"}, visionOnly);
     agent.SetTeamName("Alpha");
     messageParser.ParseMessageInit();
     size_t index = 0;

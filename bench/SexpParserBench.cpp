@@ -1,22 +1,12 @@
+#include "BenchData.h"
 #include "SexpParser.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> RecordedMessages(bool visionOnly)
-{
-    std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/three-alpha1.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && (!visionOnly || line.find("(See ") != std::string::npos))
-            lines.push_back(line);
-    return lines;
-}
 
 // Reads every value of every predicate as a parser user would.
 size_t WalkAll(const oxygen::Predicate& predicate, const zeitgeist::ParameterList& list)
@@ -35,7 +25,7 @@ size_t WalkAll(const oxygen::Predicate& predicate, const zeitgeist::ParameterLis
 
 void ParseOnly(benchmark::State& state)
 {
-    const std::vector<std::string> messages = RecordedMessages(true);
+    const std::vector<std::string> messages = RecordedMessages({"three-alpha1.txt"}, true);
     oxygen::SexpParser parser;
     size_t index = 0;
     for (auto _ : state) {
@@ -48,7 +38,7 @@ void ParseOnly(benchmark::State& state)
 
 void ParseAndWalk(benchmark::State& state, bool visionOnly)
 {
-    const std::vector<std::string> messages = RecordedMessages(visionOnly);
+    const std::vector<std::string> messages = RecordedMessages({"three-alpha1.txt"}, visionOnly);
     oxygen::SexpParser parser;
     size_t index = 0;
     for (auto _ : state) {

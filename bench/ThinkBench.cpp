@@ -1,4 +1,5 @@
 #include "Agent.h"
+#include "BenchData.h"
 #include "Formation.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
@@ -6,29 +7,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> RecordedMessages()
-{
-    std::vector<std::string> lines;
-    std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/three-alpha1.txt");
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty())
-            lines.push_back(line);
-    return lines;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // The behaviour's share of a cycle in one play mode: the recorded match of
 // player 1 of the left team is replayed up to open play, then each iteration
@@ -36,7 +18,7 @@ double Median(std::vector<double> values)
 // alone. Reports the median of the single Think calls in microseconds.
 void BM_Think(benchmark::State& state, const std::string& playMode)
 {
-    const std::vector<std::string> messages = RecordedMessages();
+    const std::vector<std::string> messages = RecordedMessages({"three-alpha1.txt"});
     agent.SetTeamName("Alpha");
     messageParser.ParseMessageInit();
     size_t index = 0;
@@ -57,13 +39,9 @@ void BM_Think(benchmark::State& state, const std::string& playMode)
         index = index + 1 < messages.size() ? index + 1 : 201;
         state.ResumeTiming();
 
-        const auto start = std::chrono::steady_clock::now();
-        const std::string effectors = behavior.Think();
-        const auto stop = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(effectors.data());
-        thinkMicroseconds.push_back(std::chrono::duration<double, std::micro>(stop - start).count());
+        thinkMicroseconds.push_back(CallMicroseconds([&] { return behavior.Think(); }));
     }
-    state.counters["median_us"] = Median(thinkMicroseconds);
+    state.counters["median_us"] = Percentile(thinkMicroseconds, 0.5);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "Agent.h"
+#include "BenchData.h"
 #include "Formation.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
@@ -6,7 +7,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 namespace {
@@ -17,10 +17,7 @@ void PerceiveRecordedMatch()
 {
     agent.SetTeamName("Alpha");
     messageParser.ParseMessageInit();
-    std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/three-alpha1.txt");
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty())
-            continue;
+    for (const std::string& line : RecordedMessages({"three-alpha1.txt"})) {
         messageParser.ParseMsg(line);
         wm.UpdateWorldModel();
         mFormation.UpdateFormation();

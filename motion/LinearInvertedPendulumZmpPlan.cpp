@@ -17,6 +17,36 @@ constexpr double kSingularDeterminant = 1e-10;
 // Time step of the ZMP scan of the offset search.
 constexpr double kScanStep = 0.002;
 
+// The terms both plans of a step start from: w, the step time T, cosh and
+// sinh of wT, w squared and the mean ZMP slope g from p0 to p1.
+struct StepTermSet
+{
+    double w = 0;
+    double T = 0;
+    double C = 0;
+    double S = 0;
+    double w2 = 0;
+    double g = 0;
+};
+
+StepTermSet StepTerms(double timeConstant, double stepTime, double p0, double p1)
+{
+    StepTermSet terms;
+    terms.w = 1 / timeConstant;
+    terms.T = stepTime;
+    terms.C = LinearInvertedPendulum::cosh_fast(terms.w * terms.T);
+    terms.S = LinearInvertedPendulum::sinh_fast(terms.w * terms.T);
+    terms.w2 = terms.w * terms.w;
+    terms.g = (p1 - p0) / terms.T;
+    return terms;
+}
+
+// The linear coefficient that makes the cubic end at p1 after T.
+double LinearCoefficient(double p0, double p1, double a2, double a3, double T)
+{
+    return ((p1 - p0) - a2 * T * T - a3 * T * T * T) / T;
+}
+
 } // namespace
 
 double LinearInvertedPendulum::sinh_fast(double x)
@@ -93,12 +123,7 @@ void LinearInvertedPendulum::UpdateZmpEquationCoefficient()
 bool LinearInvertedPendulum::CalcZmpEquationCoeff(const double& x0, const double& vel0, const double& x1,
                                                   const double& vel1, const double& p0, const double& p1, cubicCoeff& c)
 {
-    const double w = 1 / timeConstant;
-    const double T = stepTime;
-    const double C = cosh_fast(w * T);
-    const double S = sinh_fast(w * T);
-    const double w2 = w * w;
-    const double g = (p1 - p0) / T;
+    const auto [w, T, C, S, w2, g] = StepTerms(timeConstant, stepTime, p0, p1);
 
     const double r1 = x1 - C * x0 - (S / w) * vel0 - (1 - C) * p0 + (S / w) * g - (p1 - p0);
     const double r2 = vel1 - C * vel0 - w * S * x0 - (1 - C) * g + w * S * p0;
@@ -116,7 +141,7 @@ bool LinearInvertedPendulum::CalcZmpEquationCoeff(const double& x0, const double
     if (!std::isfinite(a2) || !std::isfinite(a3))
         return false;
     c.a0 = p0;
-    c.a1 = ((p1 - p0) - a2 * T * T - a3 * T * T * T) / T;
+    c.a1 = LinearCoefficient(p0, p1, a2, a3, T);
     c.a2 = a2;
     c.a3 = a3;
     return true;
@@ -127,12 +152,7 @@ bool LinearInvertedPendulum::CalcZmpEquationCoeff(const double& x0, const double
 LinearInvertedPendulum::cubicCoeff LinearInvertedPendulum::CalcZmpEquationCoeff(double x0, double vel0, double x1,
                                                                                 double vel1, double p0, double p1)
 {
-    const double w = 1 / timeConstant;
-    const double T = stepTime;
-    const double C = cosh_fast(w * T);
-    const double S = sinh_fast(w * T);
-    const double w2 = w * w;
-    const double g = (p1 - p0) / T;
+    const auto [w, T, C, S, w2, g] = StepTerms(timeConstant, stepTime, p0, p1);
 
     Eigen::MatrixXd A(2, 2);
     A << C, S / w, w * S, C;
@@ -149,7 +169,7 @@ LinearInvertedPendulum::cubicCoeff LinearInvertedPendulum::CalcZmpEquationCoeff(
     c.a0 = p0;
     c.a2 = a[0];
     c.a3 = a[1];
-    c.a1 = ((p1 - p0) - c.a2 * T * T - c.a3 * T * T * T) / T;
+    c.a1 = LinearCoefficient(p0, p1, c.a2, c.a3, T);
     return c;
 }
 

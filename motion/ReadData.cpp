@@ -128,14 +128,6 @@ std::string Commands(const JointID (&order)[N], CommandBuilder JointChannel::*fo
     return text;
 }
 
-// Hip pitch, knee and ankle pitch targets of one leg, in degrees.
-struct LegPitch
-{
-    float hip;
-    float knee;
-    float ankle;
-};
-
 // The leg as a 0.14 m thigh and a 0.11 m shank; a foot point out of reach is
 // moved onto the nearest reachable one, so the angles are always finite.
 LegPitch LegPitchForFoot(float footX, float footZ)
@@ -151,7 +143,11 @@ LegPitch LegPitchForFoot(float footX, float footZ)
     const double shankSine = leg.ShankSine(x, xSquared, zSquared);
     const float shank = mp.Rad2Deg(static_cast<float>(std::asin(shankSine)));
     const float thigh = mp.Rad2Deg(static_cast<float>(std::asin(leg.ThighSine(x, shankSine))));
-    return {thigh, -(thigh + shank), shank};
+    LegPitch pitch;
+    pitch.hip = thigh;
+    pitch.knee = -(thigh + shank);
+    pitch.ankle = shank;
+    return pitch;
 }
 
 } // namespace
@@ -176,12 +172,7 @@ std::string ReadData::ReadDataA(Angle frame, float gain, float rightX, float rig
         target[joint] = Target(frame, static_cast<JointID>(joint));
     const LegPitch right = LegPitchForFoot(rightX, rightZ);
     const LegPitch left = LegPitchForFoot(leftX, leftZ);
-    target[JID_RLEG_3] = right.hip;
-    target[JID_RLEG_4] = right.knee;
-    target[JID_RLEG_5] = right.ankle;
-    target[JID_LLEG_3] = left.hip;
-    target[JID_LLEG_4] = left.knee;
-    target[JID_LLEG_5] = left.ankle;
+    SetLegPitchTargets(target, right, left);
     return Commands(kFootFormOrder, &JointChannel::degrees, [&](JointID joint) {
         if (joint == JID_HEAD_1)
             return kHeadGain * approximate(headYaw - perceived[joint]);

@@ -1,6 +1,8 @@
 #ifndef TARNWICK_TWOLINKLEG_H
 #define TARNWICK_TWOLINKLEG_H
 
+#include "JointID.h"
+
 // A leg as a two-link chain in its sagittal plane: the thigh from hip to knee
 // and the shank from knee to ankle. A foot point is given by x (forward of the
 // hip) and z (below the hip), in metres.
@@ -25,5 +27,26 @@ private:
     double thighLength;
     double shankLength;
 };
+
+// Hip pitch, knee and ankle pitch of one leg, in degrees.
+struct LegPitch
+{
+    double hip = 0;
+    double knee = 0;
+    double ankle = 0;
+};
+
+// Puts both legs' pitch angles into a joint target table indexed by JointID.
+template <typename JointTable>
+void SetLegPitchTargets(JointTable& target, const LegPitch& right, const LegPitch& left)
+{
+    using Value = typename JointTable::value_type;
+    target[JID_RLEG_3] = static_cast<Value>(right.hip);
+    target[JID_RLEG_4] = static_cast<Value>(right.knee);
+    target[JID_RLEG_5] = static_cast<Value>(right.ankle);
+    target[JID_LLEG_3] = static_cast<Value>(left.hip);
+    target[JID_LLEG_4] = static_cast<Value>(left.knee);
+    target[JID_LLEG_5] = static_cast<Value>(left.ankle);
+}
 
 #endif

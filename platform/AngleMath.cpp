@@ -9,3 +9,12 @@ double atan2Deg(double y, double x) { return Rad2Deg(std::atan2(y, x)); }
 double asinDeg(double sine) { return Rad2Deg(std::asin(std::clamp(sine, -1.0, 1.0))); }
 double sign(double value) { return value < 0.0 ? -1.0 : 1.0; }
 double sqr(double value) { return value * value; }
+
+float OneTurnWrapped(float angle)
+{
+    if (angle > 180)
+        return angle - 360;
+    if (angle < -180)
+        return angle + 360;
+    return angle;
+}

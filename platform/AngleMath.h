@@ -10,5 +10,8 @@ double asinDeg(double sine);
 // +1 for values >= 0, -1 below.
 double sign(double value);
 double sqr(double value);
+// One turn added or taken off an angle beyond +-180 degrees (a difference of
+// two angles in [-180, 180] is then back in that range).
+float OneTurnWrapped(float angle);
 
 #endif

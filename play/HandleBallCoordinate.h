@@ -7,6 +7,7 @@
 #include "Angle.h"
 #include "HingeJointSense.h"
 #include "JointID.h"
+#include "TwoLinkLeg.h"
 #include "Vector3.h"
 
 // The point beside the ball that the dribble walks to, so that the ball meets
@@ -65,12 +66,7 @@ public:
     // with a 0.14 m thigh and a 0.11 m shank at the point `forward` of the hip
     // and `height` below it. A point out of reach, at the hip or not a number
     // is first moved onto the nearest reachable one, so the angles are finite.
-    struct LegPitch
-    {
-        double hip = 0;
-        double knee = 0;
-        double ankle = 0;
-    };
+    using LegPitch = ::LegPitch;
     static LegPitch SolveLeg(double forward, double height);
 
     // Keep the last three of every five calls' sent targets and perceived

@@ -109,14 +109,8 @@ std::string HandleBallCoordinate::ReadDataD(Angle frame, float rightFootForward,
     target[JID_RLEG_6] = rightAnkleRoll;
     target[JID_LLEG_6] = leftAnkleRoll;
     if (useIK) {
-        const LegPitch right = SolveLeg(rightFootForward, rightFootHeight);
-        const LegPitch left = SolveLeg(leftFootForward, leftFootHeight);
-        target[JID_RLEG_3] = right.hip;
-        target[JID_RLEG_4] = right.knee;
-        target[JID_RLEG_5] = right.ankle;
-        target[JID_LLEG_3] = left.hip;
-        target[JID_LLEG_4] = left.knee;
-        target[JID_LLEG_5] = left.ankle;
+        SetLegPitchTargets(target, SolveLeg(rightFootForward, rightFootHeight),
+                           SolveLeg(leftFootForward, leftFootHeight));
     } else {
         target[JID_RLEG_3] = rightHipPitch;
         target[JID_LLEG_3] = leftHipPitch;

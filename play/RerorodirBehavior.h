@@ -142,6 +142,9 @@ public:
     float TurnMyHead();
     float TurnMyHeadToBall();
     void ClearFindBallData();
+    // Moves the set flag of a pair of opposite directions to the other one;
+    // with neither set, both stay clear.
+    static void ReverseSweep(bool& toLeft, bool& toRight);
     // Older ball searches and handling check; the per-cycle play does not
     // reach them.
     void FindBall();
@@ -491,6 +494,18 @@ public:
     bool SecondSupporterHoldsNearBall();
     // The third supporter's side step toward the opponent goal.
     HorizonMoveDirection ThirdSupporterSideStep();
+    // What KeepBallBand made the agent do against its distance band.
+    enum BallBandMove
+    {
+        BBM_INSIDE,
+        BBM_CLOSING_IN,
+        BBM_HOLDING,
+        BBM_BACKING_OFF
+    };
+    // Keeps the distance to the ball within [nearest, farthest]: slow and
+    // forward inside the band, or nearer with holdNear; forward at speed from
+    // beyond it; otherwise backward at speed with the turn reversed.
+    BallBandMove KeepBallBand(float toBall, float nearest, float farthest, bool holdNear);
 
     // A detour `aside` past the ball when it lies on the way to `target`.
     Vector3 StepAroundBall(Vector3 target, float aside, bool lineMode);

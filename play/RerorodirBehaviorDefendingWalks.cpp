@@ -3,6 +3,7 @@
 // the own goal to cover it.
 #include "RerorodirBehavior.h"
 
+#include "AngleMath.h"
 #include "Constants.h"
 #include "WorldModel.h"
 
@@ -18,15 +19,6 @@ constexpr float kWatchBallBackwardTurn = 150.0f;
 constexpr float kAtPosition = 0.5f;
 constexpr float kAtCentrePosition = 0.2f;
 constexpr float kFacing = 10.0f;
-
-float Wrapped(float angle)
-{
-    if (angle > 180)
-        return angle - 360;
-    if (angle < -180)
-        return angle + 360;
-    return angle;
-}
 
 } // namespace
 
@@ -157,7 +149,7 @@ void RerorodirBehavior::CentreForwardBackToPositionSolution()
         if (localised) {
             const float heading = wm.GetMyAngleToXAxis();
             const float toPosition = static_cast<float>(std::atan2(-me.y(), -quarter - me.x()) * 180 / kPi);
-            turnAngle = Wrapped(toPosition - heading);
+            turnAngle = OneTurnWrapped(toPosition - heading);
             updateAtPosition();
         } else {
             const bool left = wm.GetMyTeamIndex() == TI_LEFT;

@@ -18,7 +18,9 @@ constexpr float kSearchTurnStep = 10.0f;
 constexpr float kSearchTurnLimit = 30.0f;
 constexpr int kSearchSweepsBeforeTurning = 3;
 
-void ReverseSweep(bool& toLeft, bool& toRight)
+} // namespace
+
+void RerorodirBehavior::ReverseSweep(bool& toLeft, bool& toRight)
 {
     if (toLeft) {
         toLeft = false;
@@ -28,8 +30,6 @@ void ReverseSweep(bool& toLeft, bool& toRight)
         toRight = false;
     }
 }
-
-} // namespace
 
 float RerorodirBehavior::TurnMyHead()
 {

@@ -129,6 +129,24 @@ float SampledYawBound(float turn, float walked, float ballDistance)
     return bound < -kSampledMaxYaw ? -kSampledMaxYaw : bound;
 }
 
+// At a new step: one increment longer when speeding up (up to the maximum);
+// else, when longer than one increment, one shorter when slowing down or two
+// when braking. True when it was long enough to be shortened.
+bool AdaptStepLength(RerorodirBehavior& b)
+{
+    if (b.gaitStepLength < kMaxStepLength && b.speedStrategy == SS_SPEED_UP) {
+        b.gaitStepLength += kStepLengthIncrement;
+        return false;
+    }
+    if (b.gaitStepLength <= kStepLengthIncrement)
+        return false;
+    if (b.speedStrategy == SS_SLOW_DOWN)
+        b.gaitStepLength -= kStepLengthIncrement;
+    else if (b.speedStrategy == SS_BRAKE)
+        b.gaitStepLength -= 2 * kStepLengthIncrement;
+    return true;
+}
+
 // Moves `value` by `delta` but not past `bound` (in the direction of delta).
 void StepTowardBound(float& value, float delta, float bound)
 {
@@ -142,14 +160,7 @@ void StepTowardBound(float& value, float delta, float bound)
 void RerorodirBehavior::CreateGait()
 {
     if (AdvanceStepClock(*this)) {
-        if (gaitStepLength < kMaxStepLength && speedStrategy == SS_SPEED_UP)
-            gaitStepLength += kStepLengthIncrement;
-        else if (gaitStepLength > kStepLengthIncrement) {
-            if (speedStrategy == SS_SLOW_DOWN)
-                gaitStepLength -= kStepLengthIncrement;
-            else if (speedStrategy == SS_BRAKE)
-                gaitStepLength -= 2 * kStepLengthIncrement;
-        }
+        AdaptStepLength(*this);
         if (gaitStepLength < kStepLengthIncrement) {
             leftFootDistance = kStandingFootDistance;
             rightFootDistance = kStandingFootDistance;
@@ -167,17 +178,9 @@ void RerorodirBehavior::NewCreateGait()
     gaitStepPeriod = 0.14f;
     gaitStepTicks = 7;
     if (AdvanceStepClock(*this)) {
-        if (gaitStepLength < kMaxStepLength && speedStrategy == SS_SPEED_UP)
-            gaitStepLength += kStepLengthIncrement;
-        else if (gaitStepLength > kStepLengthIncrement) {
-            if (speedStrategy == SS_SLOW_DOWN)
-                gaitStepLength -= kStepLengthIncrement;
-            else if (speedStrategy == SS_BRAKE)
-                gaitStepLength -= 2 * kStepLengthIncrement;
-            if (gaitStepLength < 2 * kStepLengthIncrement) {
-                leftFootDistance = kStandingFootDistance;
-                rightFootDistance = kStandingFootDistance;
-            }
+        if (AdaptStepLength(*this) && gaitStepLength < 2 * kStepLengthIncrement) {
+            leftFootDistance = kStandingFootDistance;
+            rightFootDistance = kStandingFootDistance;
         }
         if (gaitStepLength < kStepLengthIncrement)
             gaitStepLength = kStepLengthIncrement;
@@ -278,29 +281,17 @@ void RerorodirBehavior::CalculateTurnHeadAngle()
     else if (headSweepRight)
         headYawTarget -= headScanStep;
 
-    if (findBallStep <= 0) {
-        if (headSweepLeft) {
-            headSweepLeft = false;
-            headSweepRight = true;
-        } else if (headSweepRight) {
-            headSweepRight = false;
-            headSweepLeft = true;
-        }
-    }
+    if (findBallStep <= 0)
+        ReverseSweep(headSweepLeft, headSweepRight);
 }
 
 void RerorodirBehavior::ExchangeLeg()
 {
     if (gaitTick != gaitStepTicks)
         return;
-    if (legacyLeftSwing) {
-        legacyLeftSwing = false;
-        legacyRightSwing = true;
+    if (legacyLeftSwing)
         debugLegSwap = true;
-    } else if (legacyRightSwing) {
-        legacyRightSwing = false;
-        legacyLeftSwing = true;
-    }
+    ReverseSweep(legacyLeftSwing, legacyRightSwing);
 }
 
 void RerorodirBehavior::CalculateWalkAngle()

@@ -294,15 +294,7 @@ void RerorodirBehavior::HoldPositionFacingForward(bool stepTowardBall)
         headSearchRequested = false;
     } else
         headSearchRequested = true;
-    if (seen) {
-        ClearFindBallData();
-        headYawTarget = 0;
-    } else {
-        walkDirection = WD_FORWARD;
-        speedStrategy = SS_SLOW_DOWN;
-        horizonMoveDirection = HMD_NONE;
-        headYawTarget = TurnMyHead();
-    }
+    SupportHeadOnBall();
 }
 
 Vector3 RerorodirBehavior::LinebackerCoverPoint(const Vector3& spot)
@@ -360,17 +352,8 @@ std::string RerorodirBehavior::LinebackerAction()
             if (!wm.ThereIsTeammateOnTheLineOfGoalToBall())
                 walkTo(LinebackerCoverPoint(spot));
         }
-        if (!walkTargetSet) {
-            if (seen) {
-                ClearFindBallData();
-                headYawTarget = 0;
-            } else {
-                walkDirection = WD_FORWARD;
-                speedStrategy = SS_SLOW_DOWN;
-                horizonMoveDirection = HMD_NONE;
-                headYawTarget = TurnMyHead();
-            }
-        }
+        if (!walkTargetSet)
+            SupportHeadOnBall();
         return NaoWalk();
     }
 

@@ -109,22 +109,10 @@ std::string RerorodirBehavior::ViceVanguard_1_Action()
 
     // Keep 2.5 to 3.0 from the ball; nearer, back off unless the ball is
     // contested.
-    if (toBall >= 2.5f && toBall <= 3.0f) {
-        speedStrategy = SS_SLOW_DOWN;
-        walkDirection = WD_FORWARD;
-    } else if (toBall > 3.0f) {
-        speedStrategy = SS_SPEED_UP;
-        walkDirection = WD_FORWARD;
+    const bool contested = wm.IsThereAnyOpponentCloseToBall(0.5f) || !wm.DoesVanguardCanHandleBall();
+    const BallBandMove move = KeepBallBand(toBall, 2.5f, 3.0f, contested);
+    if (move == BBM_CLOSING_IN || move == BBM_BACKING_OFF)
         SetSideStep(HMD_NONE);
-    } else if (wm.IsThereAnyOpponentCloseToBall(0.5f) || !wm.DoesVanguardCanHandleBall()) {
-        speedStrategy = SS_SLOW_DOWN;
-        walkDirection = WD_FORWARD;
-    } else {
-        speedStrategy = SS_SPEED_UP;
-        walkDirection = WD_BACKWARD;
-        SetSideStep(HMD_NONE);
-        turnAngle = -turnAngle;
-    }
     if (std::fabs(turnAngle) > 20)
         speedStrategy = SS_SLOW_DOWN;
 
@@ -135,6 +123,30 @@ std::string RerorodirBehavior::ViceVanguard_1_Action()
     BallInMyPeanltyAreaSolutions();
     SupportHeadOnBall();
     return NaoWalk();
+}
+
+RerorodirBehavior::BallBandMove RerorodirBehavior::KeepBallBand(float toBall, float nearest, float farthest,
+                                                                bool holdNear)
+{
+    if (toBall >= nearest && toBall <= farthest) {
+        speedStrategy = SS_SLOW_DOWN;
+        walkDirection = WD_FORWARD;
+        return BBM_INSIDE;
+    }
+    if (toBall > farthest) {
+        speedStrategy = SS_SPEED_UP;
+        walkDirection = WD_FORWARD;
+        return BBM_CLOSING_IN;
+    }
+    if (holdNear) {
+        speedStrategy = SS_SLOW_DOWN;
+        walkDirection = WD_FORWARD;
+        return BBM_HOLDING;
+    }
+    speedStrategy = SS_SPEED_UP;
+    walkDirection = WD_BACKWARD;
+    turnAngle = -turnAngle;
+    return BBM_BACKING_OFF;
 }
 
 bool RerorodirBehavior::SecondSupporterHoldsNearBall()
@@ -177,21 +189,10 @@ std::string RerorodirBehavior::ViceVanguard_2_Action()
     }
 
     // Keep 1.0 to 1.2 from the ball; nearer, back off unless it should stay.
-    if (toBall >= 1.0f && toBall <= 1.2f) {
-        speedStrategy = SS_SLOW_DOWN;
-        walkDirection = WD_FORWARD;
-    } else if (toBall > 1.2f) {
-        speedStrategy = SS_SPEED_UP;
-        walkDirection = WD_FORWARD;
+    // Closing in keeps the side-step request but clears its flags.
+    if (KeepBallBand(toBall, 1.0f, 1.2f, SecondSupporterHoldsNearBall()) == BBM_CLOSING_IN) {
         movingLeft = false;
         movingRight = false;
-    } else if (SecondSupporterHoldsNearBall()) {
-        speedStrategy = SS_SLOW_DOWN;
-        walkDirection = WD_FORWARD;
-    } else {
-        speedStrategy = SS_SPEED_UP;
-        walkDirection = WD_BACKWARD;
-        turnAngle = -turnAngle;
     }
     if (headScanStarted) {
         SetSideStep(HMD_NONE);
@@ -372,14 +373,6 @@ std::string RerorodirBehavior::ViceVanguard_3_AttackAction()
         }
     }
 
-    if (wm.CanSeeTheBall()) {
-        ClearFindBallData();
-        headYawTarget = 0;
-    } else {
-        walkDirection = WD_FORWARD;
-        speedStrategy = SS_SLOW_DOWN;
-        horizonMoveDirection = HMD_NONE;
-        headYawTarget = TurnMyHead();
-    }
+    SupportHeadOnBall();
     return NaoWalk();
 }

@@ -1,5 +1,6 @@
 #include "RerorodirBehavior.h"
 
+#include "AngleMath.h"
 #include "Circle.h"
 #include "Constants.h"
 #include "GeneralWalk.h"
@@ -19,15 +20,6 @@ namespace {
 // to ankle.
 constexpr double kThigh = 0.14;
 constexpr double kShank = 0.11;
-
-float WrapDegrees(float angle)
-{
-    if (angle > 180)
-        return angle - 360;
-    if (angle < -180)
-        return angle + 360;
-    return angle;
-}
 
 double SlopeDegrees(double slope) { return std::atan(slope) * 180 / kPi; }
 
@@ -78,7 +70,7 @@ float RerorodirBehavior::GetTurnAngle(Vector3 pos)
             direction = behind ? -180.0f : 0.0f;
     }
 
-    const float turn = WrapDegrees(direction - wm.GetMyAngleToXAxis());
+    const float turn = OneTurnWrapped(direction - wm.GetMyAngleToXAxis());
     if (!backwardTurnMode)
         return turn;
     const float fromBack = 180 - std::fabs(turn);

@@ -1,5 +1,6 @@
 #include "HandleBallCoordinate.h"
 #include "JointCommandText.h"
+#include "JointDriveFixture.h"
 #include "ParseMessage.h"
 
 #include <gtest/gtest.h>
@@ -7,33 +8,17 @@
 #include <array>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const double kPi = 3.141592;
-
-// Degrees that a speed command covers in one cycle of 0.02 s.
-double DegreesPerCycle(double radiansPerSecond) { return radiansPerSecond * 180 / kPi / 50; }
-
 // The 22 float arguments by position 1..22 (index 0 unused).
 using Arguments = std::array<float, 23>;
 
-class JointDriveTest : public testing::Test
+class JointDriveTest : public JointDriveFixture
 {
 protected:
-    void SetUp() override
-    {
-        savedAngles = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-    }
-
-    void TearDown() override { messageParser.currentJointMap = savedAngles; }
-
-    void Perceive(JointID joint, float angle) { messageParser.currentJointMap[joint].angle = angle; }
-
     std::string Drive(const Arguments& a, bool reset, bool useIK)
     {
         return drive.ReadDataD(frame, a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13],
@@ -42,7 +27,6 @@ protected:
 
     double Degrees(const std::string& text, const std::string& joint) { return DegreesPerCycle(SpeedOf(text, joint)); }
 
-    std::map<JointID, HingeJointSense> savedAngles;
     HandleBallCoordinate drive;
     Angle frame{};
     Arguments args{};

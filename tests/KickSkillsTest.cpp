@@ -70,6 +70,24 @@ protected:
         BehaviorFixture::TearDown();
     }
 
+    // Every kick plan made and the walk past its start, as a finished kick
+    // must not find them.
+    void MakeKickPlans()
+    {
+        b->passPrepared = b->kickSolutionPrepared = b->shootPrepared = b->shootSideChosen = true;
+        b->firstWalk = b->newKickOffSide = false;
+    }
+
+    void ExpectKickPlansDropped()
+    {
+        EXPECT_FALSE(b->passPrepared);
+        EXPECT_FALSE(b->kickSolutionPrepared);
+        EXPECT_FALSE(b->shootPrepared);
+        EXPECT_FALSE(b->shootSideChosen);
+        EXPECT_TRUE(b->firstWalk);
+        EXPECT_TRUE(b->newKickOffSide);
+    }
+
     // The gyroscope average the settling wait reads, degrees per second.
     static void Shake(double x, double y, double z) { Access::AverageGYR(wm) = Vector3(x, y, z); }
 
@@ -205,8 +223,7 @@ TEST_F(KickSkillsTest, FinishedPassClearsTheKickAndOnlyTheRightFootCrossResetsTh
 {
     for (const PassCase& pass : kPasses) {
         SCOPED_TRACE(testing::Message() << "kind " << pass.kind);
-        b->passPrepared = b->kickSolutionPrepared = b->shootPrepared = b->shootSideChosen = true;
-        b->firstWalk = b->newKickOffSide = false;
+        MakeKickPlans();
         b->headSweepLeft = false;
         b->headSweepRight = true;
         b->headScanIndex = 7;
@@ -216,12 +233,7 @@ TEST_F(KickSkillsTest, FinishedPassClearsTheKickAndOnlyTheRightFootCrossResetsTh
         EXPECT_EQ(PlayToEnd(pass.kind), pass.settlingFrom);
 
         EXPECT_TRUE(b->kickStart);
-        EXPECT_FALSE(b->passPrepared);
-        EXPECT_FALSE(b->kickSolutionPrepared);
-        EXPECT_FALSE(b->shootPrepared);
-        EXPECT_FALSE(b->shootSideChosen);
-        EXPECT_TRUE(b->firstWalk);
-        EXPECT_TRUE(b->newKickOffSide);
+        ExpectKickPlansDropped();
         EXPECT_TRUE(b->headSweepLeft);
         EXPECT_FALSE(b->headSweepRight);
         EXPECT_EQ(b->headScanIndex, 0);
@@ -250,8 +262,7 @@ TEST_F(KickSkillsTest, ShotPlaysItsPhasesAndTheScriptOnCallsEightyOneToOneHundre
     b->kickStart = false;
     b->headScanIndex = 7;
     b->myRole = ROLE_GOALIE;
-    b->passPrepared = b->kickSolutionPrepared = b->shootPrepared = b->shootSideChosen = true;
-    b->firstWalk = b->newKickOffSide = false;
+    MakeKickPlans();
     Shake(2, 0, 0);
     for (int call = 1; call <= 161; ++call) {
         std::string expected;
@@ -269,12 +280,7 @@ TEST_F(KickSkillsTest, ShotPlaysItsPhasesAndTheScriptOnCallsEightyOneToOneHundre
     Shake(0, 0, 0);
     EXPECT_EQ(b->ShootBall(), AllStop());
     EXPECT_TRUE(b->shootStart);
-    EXPECT_FALSE(b->passPrepared);
-    EXPECT_FALSE(b->kickSolutionPrepared);
-    EXPECT_FALSE(b->shootPrepared);
-    EXPECT_FALSE(b->shootSideChosen);
-    EXPECT_TRUE(b->firstWalk);
-    EXPECT_TRUE(b->newKickOffSide);
+    ExpectKickPlansDropped();
     // Neither the pass start, the head scan nor the strategy is touched.
     EXPECT_FALSE(b->kickStart);
     EXPECT_EQ(b->headScanIndex, 7);

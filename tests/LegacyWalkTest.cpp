@@ -1,32 +1,18 @@
 #include "JointCommandText.h"
+#include "JointDriveFixture.h"
 #include "ParseMessage.h"
 #include "RerorodirBehavior.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 namespace {
 
-const double kPi = 3.141592;
-
-double DegreesPerCycle(double radiansPerSecond) { return radiansPerSecond * 180 / kPi / 50; }
-
-// The drivers read the perceived joint angles; each test starts from none.
-class LegacyWalkTest : public testing::Test
+class LegacyWalkTest : public JointDriveFixture
 {
 protected:
-    void SetUp() override
-    {
-        savedAngles = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-    }
-
-    void TearDown() override { messageParser.currentJointMap = savedAngles; }
-
-    std::map<JointID, HingeJointSense> savedAngles;
     std::unique_ptr<RerorodirBehavior> b = std::make_unique<RerorodirBehavior>();
     Vector3 target{3, 4, 0};
 };

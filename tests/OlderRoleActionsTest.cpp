@@ -1,36 +1,14 @@
-#include "BehaviorWorldFixture.h"
+#include "Constants.h"
+#include "OlderActionFixture.h"
 #include "ReadData.h"
 
 #include <cmath>
-#include <map>
 
 namespace {
 
-// Past the first walk, whose initialisation would undo the request; own
-// number, joints and ball time stamp restored afterwards.
-class OlderRoleActions : public BehaviorWorldFixture
+class OlderRoleActions : public OlderActionFixture
 {
 protected:
-    void SetUp() override
-    {
-        BehaviorWorldFixture::SetUp();
-        savedNumber = Access::MyNumber(wm);
-        savedJoints = messageParser.currentJointMap;
-        savedStamps = Access::TimeStampMap(wm);
-        savedLocalised = Access::CanDoLocalizationDirectly(wm);
-        messageParser.currentJointMap.clear();
-        behaviour->NaoWalk();
-    }
-
-    void TearDown() override
-    {
-        Access::MyNumber(wm) = savedNumber;
-        messageParser.currentJointMap = savedJoints;
-        Access::TimeStampMap(wm) = savedStamps;
-        Access::CanDoLocalizationDirectly(wm) = savedLocalised;
-        BehaviorWorldFixture::TearDown();
-    }
-
     void Place(const Vector3& me, float heading, const Vector3& ball, bool ballInView = true)
     {
         SetMe(me, heading);
@@ -40,14 +18,9 @@ protected:
     // A point `distance` away in the direction `bearing` from me (heading 0).
     static Vector3 Toward(const Vector3& me, float bearing, double distance)
     {
-        const double radians = bearing * 3.141592 / 180;
+        const double radians = bearing * kPi / 180;
         return Vector3(me.x() + distance * std::cos(radians), me.y() + distance * std::sin(radians), 0);
     }
-
-    int savedNumber = 0;
-    bool savedLocalised = false;
-    std::map<JointID, HingeJointSense> savedJoints;
-    std::map<VisionObject, float> savedStamps;
 };
 
 // ---- Side supporters ----------------------------------------------------------

@@ -1,7 +1,6 @@
-#include "BehaviorWorldFixture.h"
+#include "OlderActionFixture.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -9,28 +8,9 @@ namespace {
 
 using Sightings = std::vector<std::pair<VisionObject, float>>; // landmark, bearing
 
-class OlderSupportActions : public BehaviorWorldFixture
+class OlderSupportActions : public OlderActionFixture
 {
 protected:
-    void SetUp() override
-    {
-        BehaviorWorldFixture::SetUp();
-        savedNumber = Access::MyNumber(wm);
-        savedJoints = messageParser.currentJointMap;
-        savedLocalised = Access::CanDoLocalizationDirectly(wm);
-        messageParser.currentJointMap.clear();
-        behaviour->NaoWalk();
-    }
-
-    void TearDown() override
-    {
-        Access::MyNumber(wm) = savedNumber;
-        messageParser.currentJointMap = savedJoints;
-        Access::CanDoLocalizationDirectly(wm) = savedLocalised;
-        Access::MyTeamIndex(wm) = TI_LEFT;
-        BehaviorWorldFixture::TearDown();
-    }
-
     void SeeOnly(TTeamIndex team, const Sightings& landmarks, float distance = 10)
     {
         messageParser.visionSenseMap.clear();
@@ -38,10 +18,6 @@ protected:
         for (const auto& landmark : landmarks)
             See(landmark.first, distance, landmark.second);
     }
-
-    int savedNumber = 0;
-    bool savedLocalised = false;
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 TEST_F(OlderSupportActions, GoalPostSideStepTurnsTheGoalStraightAhead)

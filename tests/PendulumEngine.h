@@ -60,4 +60,18 @@ inline std::unique_ptr<LinearInvertedPendulum> ShippedEngine()
     return engine;
 }
 
+// The shipped engine, set to the fast forward walk and standing at the start
+// of its gait.
+class WalkingEngineFixture : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        engine->EnableFastForwardWalkParameters();
+        engine->InitWalkingGait();
+    }
+
+    std::unique_ptr<LinearInvertedPendulum> engine = ShippedEngine();
+};
+
 #endif

@@ -8,19 +8,9 @@
 
 namespace {
 
-using Engine = LinearInvertedPendulum;
-
-class PendulumMotionTest : public testing::Test
+class PendulumMotionTest : public WalkingEngineFixture
 {
 protected:
-    std::unique_ptr<Engine> engine = ShippedEngine();
-
-    void SetUp() override
-    {
-        engine->EnableFastForwardWalkParameters();
-        engine->InitWalkingGait();
-    }
-
     void Tick(TurnDirection td = TD_NONE, SpeedStrategy ss = SS_SPEED_UP)
     {
         engine->UpdateWalkingGait(WD_FORWARD, ss, td, TS_SLOW, HMD_NONE);

@@ -11,17 +11,9 @@ namespace {
 
 using Engine = LinearInvertedPendulum;
 
-class PendulumSteppingTest : public testing::Test
+class PendulumSteppingTest : public WalkingEngineFixture
 {
 protected:
-    std::unique_ptr<Engine> engine = ShippedEngine();
-
-    void SetUp() override
-    {
-        engine->EnableFastForwardWalkParameters();
-        engine->InitWalkingGait();
-    }
-
     // Runs whole steps with one request and returns each step's plan
     // (read right after its first tick).
     struct Plan

@@ -1,5 +1,6 @@
 #include "ReadData.h"
 #include "JointCommandText.h"
+#include "JointDriveFixture.h"
 #include "KeyFrameTables.h"
 #include "ParseMessage.h"
 #include "TestData.h"
@@ -10,20 +11,14 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-const double kPi = 3.141592;
-
 double RadiansPerSecond(double degreesPerSecond) { return degreesPerSecond * kPi / 180; }
 
 double DegreesPerSecond(double radiansPerSecond) { return radiansPerSecond * 180 / kPi; }
-
-// Degrees that a joint covers in one 0.02 s cycle.
-double DegreesPerCycle(double radiansPerSecond) { return DegreesPerSecond(radiansPerSecond) / 50; }
 
 const std::vector<std::string> kLeftRightAlternating
     = {"lae1", "rae1", "lae2", "rae2", "lae3", "rae3", "lae4", "rae4", "lle1", "rle1",
@@ -35,19 +30,9 @@ std::vector<std::string> WithHead(std::vector<std::string> names)
     return names;
 }
 
-class ReadDataTest : public testing::Test
+class ReadDataTest : public JointDriveFixture
 {
 protected:
-    void SetUp() override
-    {
-        savedAngles = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-    }
-
-    void TearDown() override { messageParser.currentJointMap = savedAngles; }
-
-    void Perceive(JointID joint, float angle) { messageParser.currentJointMap[joint].angle = angle; }
-
     // Takes the joint angles of a recorded server message.
     void PerceiveRecorded(const char* file, size_t lineNumber)
     {
@@ -58,7 +43,6 @@ protected:
         ASSERT_EQ(messageParser.currentJointMap.size(), 22u);
     }
 
-    std::map<JointID, HingeJointSense> savedAngles;
     ReadData control;
     Angle frame{};
 };
