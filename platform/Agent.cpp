@@ -1,5 +1,7 @@
 #include "Agent.h"
 
+#include "Constants.h"
+
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -67,7 +69,17 @@ void Agent::SetDelayTime(const std::string& text)
     mDelayMs = delay;
 }
 
-std::string Agent::CreateAgent() const { return "(scene rsg/agent/nao/nao.rsg)"; }
+std::string Agent::CreateAgent() const
+{
+    // At most seven robots of one type: numbers 8 and 9 take type 2, 10 and
+    // 11 type 4 (both share type 0's legs).
+    int robotType = 0;
+    if (mPlayerID == 8 || mPlayerID == 9)
+        robotType = 2;
+    else if (mPlayerID >= 10)
+        robotType = 4;
+    return "(scene rsg/agent/nao/nao_hetero.rsg " + std::to_string(robotType) + ")";
+}
 
 std::string Agent::CreateInitMessage() const
 {
@@ -77,6 +89,12 @@ std::string Agent::CreateInitMessage() const
 void Agent::NoteSentMessage(const std::string& text)
 {
     if (text.find("(beam ") != std::string::npos)
+        mBeamed = true;
+}
+
+void Agent::NoteUniformNumber(int unum)
+{
+    if (IsUniformNumber(unum))
         mBeamed = true;
 }
 

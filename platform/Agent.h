@@ -20,7 +20,8 @@ public:
     std::string GetTeamName() const { return mTeamName; }
     Vector3 GetBeamPos() const { return mBeamPos; }
 
-    // The first message to the server: the robot model to build.
+    // The first message to the server: the robot model to build. A team of 11
+    // needs three robot types, so the type follows the uniform number.
     std::string CreateAgent() const;
     // Sent after the server's first message: uniform number and team name.
     std::string CreateInitMessage() const;
@@ -31,9 +32,12 @@ public:
     std::string RunCycle(const std::string& message);
     void Done();
 
-    // True once an effector message containing a beam command was sent.
+    // True once the server has placed the robot: at the first game state that
+    // carries the agent's uniform number (a new player stands facing along +x
+    // of its team's frame) or once a beam command was sent, whichever is first.
     bool IsBeamed() const { return mBeamed; }
     void NoteSentMessage(const std::string& text);
+    void NoteUniformNumber(int unum);
 
     // Optional sign and decimal digits only; anything else, or a value outside
     // int, gives -1.

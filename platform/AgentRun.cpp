@@ -26,6 +26,7 @@ void Agent::Run()
 std::string Agent::RunCycle(const std::string& message)
 {
     messageParser.ParseMsg(message);
+    NoteUniformNumber(messageParser.GetMyNumber());
     wm.UpdateWorldModel();
     mFormation.UpdateFormation();
     return behavior.Think();

@@ -239,7 +239,60 @@ public:
     Vector3 SupportSidePoint();
 
     // ---- Ball handling: entry, kick-off pass, dribbling ------------------
-    // (RerorodirBehaviorBallHandling.cpp)
+    // (RerorodirBehaviorBallHandling.cpp; the dribble in
+    // RerorodirBehaviorDribble.cpp)
+
+    // The ball handler's whole cycle: the decision's action (ball handling,
+    // standing up, the shot, the prepared pass or all joints still), then the
+    // team talk.
+    std::string VanguardStrategy();
+    // One cycle of ball handling: the dribble, at the own kick-off the side
+    // pass approach instead, then the walk; returns the walk's joint text.
+    std::string HandleBall();
+    // The dribble's walk request, with the head on the ball; once the ball
+    // has been lost for a while, a slow walk and a head scan instead.
+    void DriveBallToGoal();
+
+    // At the own kick-off: one approach step for the side pass, kicked with
+    // the right foot to the left or with the left foot to the right.
+    void PreparePassBallToLeftByRightFoot();
+    void PreparePassBallToRightByLeftFoot();
+    // Resets the walk request when a kick solution appears or vanishes.
+    void KeepConsistency();
+
+    // One dribble cycle's walk request: toward the ball and on into it, with
+    // a side step to line the ball up with the goal where needed.
+    void NormalDribble();
+    // Near the opponent goal: whether the present line of attack still leads
+    // into the goal, so that no side step is needed.
+    bool CanContinueAttack();
+    // The dribble's turn (round the ball, to the approach point beside it, or
+    // straight at it) and the speed and turning direction that go with it.
+    void NormalDribbleSpeedDecision();
+
+    // One approach step toward a side pass of kind kick (the pass to the left
+    // by the right foot or to the right by the left foot), given the turn
+    // that faces the ball; declares the pass once the agent stands at the
+    // ball with the ball in the foot's window.
+    void PreparePassBall(DecisionMotion kick, float turnToBall);
+
+    // The dribble's speed tolerance far from the ball: the largest turn, in
+    // degrees, at which the agent still speeds up.
+    static float FarBallSpeedTolerance(float ballDistance);
+    // Writes the turn, and from it the speed (brake above the tolerance or
+    // with the ball out of view) and the gait's turning direction.
+    void DecideDribbleSpeed(float turn, float tolerance);
+    static TurnDirection TurnDirectionFor(float turn);
+    // The point to turn to when the ball lies behind: on the agent's line
+    // through the ball at most 0.8 from the ball, turned 30 degrees about it
+    // away from the ball's side.
+    static Vector3 CirclingPoint(const Vector3& me, const Vector3& ball, float ballDistance);
+
+    // Within this distance of the ball the dribble checks its direction.
+    static float NearBallRadius(float stepLength, float maxStepLength, bool widened);
+    // Whether pushing the ball on along the present heading is acceptable in
+    // the ball's zone of the field.
+    static bool IsDribbleDirectionAcceptable(const Vector3& ball, float heading, bool opponentNearBall);
 
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)

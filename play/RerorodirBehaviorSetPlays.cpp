@@ -4,6 +4,7 @@
 #include "Formation.h"
 #include "GeneralWalk.h"
 #include "KeyFrameTables.h"
+#include "LinearInvertedPendulum.h"
 #include "NaoWalkBehavior.h"
 #include "ReadData.h"
 #include "WorldModel.h"
@@ -100,6 +101,8 @@ std::string RerorodirBehavior::BeforeKickOffStrategy()
     if (firstBeforeKickOff) {
         generalWalker.SetWalkingGaitData();
         naowalk.BegintoWalk();
+        mLIPM.EnableFastForwardWalkParameters();
+        mLIPM.InitWalkingGait();
         firstBeforeKickOff = false;
     }
 

@@ -90,8 +90,8 @@ std::string RerorodirBehavior::Strategy()
     case ROLE_LEFT_DEFENDER: return LeftDefenderStrategy();
     case ROLE_RIGHT_DEFENDER: return RightDefenderStrategy();
     case ROLE_DEFENSIVE_MIDFIELDER: return DefensiveMidFielderStrategy();
-    default: // VanguardStrategy: the vanguard, the attacker, no role and any other value
-        return StandingRoleStrategy();
+    default: // the vanguard, the attacker, no role and any other value
+        return VanguardStrategy();
     }
 }
 

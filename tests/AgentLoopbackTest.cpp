@@ -44,7 +44,7 @@ protected:
         ASSERT_TRUE(server.Accept(5000));
         std::string frame;
         ASSERT_TRUE(server.ReadFrame(frame));
-        EXPECT_EQ(frame, "(scene rsg/agent/nao/nao.rsg)");
+        EXPECT_EQ(frame, "(scene rsg/agent/nao/nao_hetero.rsg 0)");
         // The init comes as a message of its own, after the server's first message.
         EXPECT_TRUE(server.NothingPending(100));
         server.SendFrame(messages.front());

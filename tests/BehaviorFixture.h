@@ -4,8 +4,8 @@
 #include "GeneralWalk.h"
 #include "JointCommandText.h"
 #include "NaoWalkBehavior.h"
-#include "ReadData.h"
 #include "ParseMessage.h"
+#include "ReadData.h"
 #include "RerorodirBehavior.h"
 #include "WorldModel.h"
 #include "WorldModelTestAccess.h"
@@ -16,9 +16,10 @@
 #include <memory>
 #include <string>
 
-// A fresh behaviour object beside the global world model and parser, which the
-// behaviour reads by name. Each test starts from an upright robot at rest with
-// no joint readings, and the fixture puts back what it changed.
+// A fresh behaviour object beside the global world model, parser and motion
+// objects, which the behaviour reads by name. Each test starts from an upright
+// robot with the live gait standing, no joint readings and nothing in view,
+// and the fixture puts back what it changed.
 class BehaviorFixture : public testing::Test
 {
 protected:
@@ -33,10 +34,10 @@ protected:
 
     void SetUp() override
     {
-        // Other suites leave the shared gaits mid-step: every test starts them at rest.
+        savedWalk = naowalk;
+        savedReadData = readData;
+        savedGeneralWalker = generalWalker;
         naowalk = NaoWalkBehavior();
-        readData = ReadData();
-        generalWalker = GeneralWalk();
         savedJoints = messageParser.currentJointMap;
         savedVision = messageParser.visionSenseMap;
         messageParser.visionSenseMap.clear();
@@ -51,9 +52,9 @@ protected:
 
     void TearDown() override
     {
-        naowalk = NaoWalkBehavior();
-        readData = ReadData();
-        generalWalker = GeneralWalk();
+        naowalk = savedWalk;
+        readData = savedReadData;
+        generalWalker = savedGeneralWalker;
         messageParser.currentJointMap = savedJoints;
         messageParser.visionSenseMap = savedVision;
         Access::CurrentGameMode(wm) = savedMode;
@@ -91,6 +92,9 @@ protected:
     std::unique_ptr<RerorodirBehavior> b = std::make_unique<RerorodirBehavior>();
 
 private:
+    NaoWalkBehavior savedWalk;
+    ReadData savedReadData;
+    GeneralWalk savedGeneralWalker;
     std::map<JointID, HingeJointSense> savedJoints;
     std::map<VisionObject, VisionSense> savedVision;
     TPlayMode savedMode = PM_NONE;

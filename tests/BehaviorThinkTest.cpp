@@ -227,10 +227,10 @@ TEST_F(BehaviorThink, DecisionGuardsFallsExceptInAKickingCycle)
     EXPECT_EQ(b->decision, DM_STAND_UP) << "until the stand-up clears the fall";
 }
 
-TEST_F(BehaviorThink, RolesWithoutAStrategyStandWatchingAndStillGetUp)
+TEST_F(BehaviorThink, EveryRoleIsGuardedAgainstFallsAndGetsUp)
 {
     b->roleFixed = true;
-    b->myRole = ROLE_LEFT_SIDE_MIDFIELDER;
+    b->myRole = ROLE_GOALIE;
     EXPECT_EQ(SplitJointCommands(b->Think()).size(), 22u);
     StartFall();
     std::string rest;

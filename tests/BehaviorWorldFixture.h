@@ -1,25 +1,24 @@
 #ifndef TARNWICK_BEHAVIORWORLDFIXTURE_H
 #define TARNWICK_BEHAVIORWORLDFIXTURE_H
 
-#include "ParseMessage.h"
-#include "RerorodirBehavior.h"
-#include "WorldModel.h"
-#include "WorldModelTestAccess.h"
-
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "BehaviorFixture.h"
 
 // The behaviour reads the global world model and vision frame; this fixture
 // sets the pieces a situation needs on them (own team on the left, standard
-// field) and clears them again afterwards, with a fresh behaviour object.
-class BehaviorWorldFixture : public testing::Test
+// field, play on) and clears them again afterwards.
+class BehaviorWorldFixture : public BehaviorFixture
 {
 protected:
-    using Access = WorldModelTestAccess;
-
-    void SetUp() override { Reset(); }
-    void TearDown() override { Reset(); }
+    void SetUp() override
+    {
+        BehaviorFixture::SetUp();
+        Reset();
+    }
+    void TearDown() override
+    {
+        Reset();
+        BehaviorFixture::TearDown();
+    }
 
     void SetMe(const Vector3& me, float heading)
     {
@@ -47,7 +46,7 @@ protected:
         sense.valid = true;
     }
 
-    std::unique_ptr<RerorodirBehavior> behaviour = std::make_unique<RerorodirBehavior>();
+    RerorodirBehavior* behaviour = b.get();
 
 private:
     static void Reset()

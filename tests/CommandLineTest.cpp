@@ -128,11 +128,45 @@ TEST_F(ReadOptionsTest, BeamPosition)
 TEST(AgentMessagesTest, SceneAndInit)
 {
     Agent player;
-    EXPECT_EQ(player.CreateAgent(), "(scene rsg/agent/nao/nao.rsg)");
+    EXPECT_EQ(player.CreateAgent(), "(scene rsg/agent/nao/nao_hetero.rsg 0)");
     EXPECT_EQ(player.CreateInitMessage(), "(init (unum 0)(teamname Tarnwick))");
     player.SetPlayerID("7");
     player.SetTeamName("Alpha");
     EXPECT_EQ(player.CreateInitMessage(), "(init (unum 7)(teamname Alpha))");
+}
+
+TEST(AgentMessagesTest, RobotTypeByUniformNumberFieldsAWholeTeam)
+{
+    // No more than seven robots of one type: 1-7 type 0, 8-9 type 2, 10-11 type 4.
+    const char* const scenes[] = {"0", "0", "0", "0", "0", "0", "0", "0", "2", "2", "4", "4"};
+    for (int unum = 0; unum <= 11; ++unum) {
+        Agent player;
+        player.SetPlayerID(std::to_string(unum));
+        EXPECT_EQ(player.CreateAgent(), std::string("(scene rsg/agent/nao/nao_hetero.rsg ") + scenes[unum] + ")")
+            << "number " << unum;
+    }
+}
+
+TEST(AgentMessagesTest, PlacedOnceTheServerGivesTheNumberOrABeamIsSent)
+{
+    struct Case
+    {
+        int unum;
+        const char* sent;
+        bool beamed;
+    };
+    const Case cases[] = {
+        {0, "(he1 0)", false}, {12, "(he1 0)", false}, {-1, "(he1 0)", false},
+        {1, "(he1 0)", true},  {11, "(he1 0)", true},  {0, "(beam -3 0 0)", true},
+    };
+    for (const Case& c : cases) {
+        Agent player;
+        player.NoteUniformNumber(c.unum);
+        player.NoteSentMessage(c.sent);
+        EXPECT_EQ(player.IsBeamed(), c.beamed) << c.unum << " " << c.sent;
+        player.NoteUniformNumber(0);
+        EXPECT_EQ(player.IsBeamed(), c.beamed) << "stays";
+    }
 }
 
 } // namespace

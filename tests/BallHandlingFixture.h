@@ -1,0 +1,104 @@
+#ifndef TARNWICK_BALLHANDLINGFIXTURE_H
+#define TARNWICK_BALLHANDLINGFIXTURE_H
+
+#include "BehaviorWorldFixture.h"
+#include "GeneralWalk.h"
+#include "HandleBallCoordinate.h"
+#include "NaoWalkBehavior.h"
+
+#include <cmath>
+#include <map>
+
+// The behaviour world with the ball seen at a bearing: the ball handling reads
+// both the bearing of the sighting and the world model's ball position.
+class BallHandlingFixture : public BehaviorWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        savedMode = wm.GetCurrentGameMode();
+        savedLastMode = Access::LastGameMode(wm);
+        savedGait = naowalk;
+        savedGeneralGait = generalWalker;
+        BehaviorWorldFixture::SetUp();
+        messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
+        savedFlags = Access::FlagGlobalCoordinate(wm);
+        savedServerTime = Access::CurrentServerTime(wm);
+        savedStamps = Access::TimeStampMap(wm);
+        // The opponent goal posts of the left team.
+        Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
+        Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
+        handleBall = HandleBallCoordinate(); // no side chosen yet
+        BallBehindMe(false);
+        SetUpright();
+    }
+
+    // The robot stands upright and at rest: the decision step sees no fall.
+    static void SetUpright()
+    {
+        Access::FallDownDetectedByACCFlag(wm) = false;
+        Access::MyFallDirection(wm) = 0;
+        Access::AverageGYR(wm) = Vector3(0, 0, 0);
+        wm.EnableFallDown(false);
+    }
+
+    void TearDown() override
+    {
+        BallBehindMe(false);
+        SetUpright();
+        handleBall = HandleBallCoordinate();
+        Access::FlagGlobalCoordinate(wm) = savedFlags;
+        Access::CurrentServerTime(wm) = savedServerTime;
+        Access::TimeStampMap(wm) = savedStamps;
+        BehaviorWorldFixture::TearDown();
+        // Later suites read whether the play mode changed and start from a
+        // walk at rest.
+        naowalk = savedGait;
+        generalWalker = savedGeneralGait;
+        Access::CurrentGameMode(wm) = savedMode;
+        Access::LastGameMode(wm) = savedLastMode;
+    }
+
+    // Fills the world model's history of the ball lying behind me in x.
+    static void BallBehindMe(bool behind)
+    {
+        const Vector3 me = wm.GetMyCoordinate();
+        const Vector3 ball = wm.GetBallCoordinate();
+        Access::BallCoordinate(wm) = behind ? me - Vector3(1, 0, 0) : me + Vector3(1, 0, 0);
+        for (int i = 0; i < WorldModel::ballXHistorySize; ++i)
+            wm.UpdateBallXPosLessThanMineArray();
+        Access::BallCoordinate(wm) = ball;
+    }
+
+    // The ball in view at a distance and a bearing (degrees, positive to the
+    // left); the world model's ball follows from my pose.
+    void SeeBall(float distance, float bearing)
+    {
+        const double direction = (wm.GetMyAngleToXAxis() + bearing) * M_PI / 180.0;
+        const Vector3 me = wm.GetMyCoordinate();
+        Access::BallCoordinate(wm)
+            = Vector3(me.x() + distance * std::cos(direction), me.y() + distance * std::sin(direction), 0);
+        Access::MyDistanceToBall(wm) = distance;
+        See(VO_BALL, distance, bearing);
+    }
+
+    void SeeNothing() { messageParser.visionSenseMap.clear(); }
+
+    // The world model's ball last placed `age` seconds ago.
+    static void BallPlacedAgo(float age)
+    {
+        Access::CurrentServerTime(wm) = 100;
+        Access::TimeStampMap(wm)[VO_BALL] = 100 - age;
+    }
+
+private:
+    std::map<VisionObject, Vector3> savedFlags;
+    float savedServerTime = 0;
+    std::map<VisionObject, float> savedStamps;
+    TPlayMode savedMode = PM_NONE;
+    TPlayMode savedLastMode = PM_NONE;
+    NaoWalkBehavior savedGait;
+    GeneralWalk savedGeneralGait;
+};
+
+#endif

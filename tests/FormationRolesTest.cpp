@@ -1,0 +1,216 @@
+#include "BehaviorWorldFixture.h"
+#include "Formation.h"
+#include "JointCommandText.h"
+#include "ReadData.h"
+
+#include <cmath>
+
+namespace {
+
+// The joint part of a strategy's text, without the say command that may follow.
+std::string JointPart(const std::string& text) { return text.substr(0, text.find("(say ")); }
+
+// Past the first walk, whose initialisation would undo the request.
+class SupportMovement : public BehaviorWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviorWorldFixture::SetUp();
+        behaviour->NaoWalk();
+    }
+
+    void Place(const Vector3& me, float heading, const Vector3& ball, bool ballInView = true)
+    {
+        SetMe(me, heading);
+        SetBall(ball, ballInView);
+    }
+
+    void ExpectRequest(WalkDirection direction, float turn, SpeedStrategy speed, HorizonMoveDirection side)
+    {
+        EXPECT_EQ(behaviour->walkDirection, direction);
+        EXPECT_NEAR(behaviour->turnAngle, turn, 0.05);
+        EXPECT_EQ(behaviour->speedStrategy, speed);
+        EXPECT_EQ(behaviour->horizonMoveDirection, side);
+    }
+};
+
+TEST_F(SupportMovement, ArrivedItStepsInPlaceFacingTheBall)
+{
+    Place({-1.8, 0.1, 0}, 20, {0, 0, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SLOW_DOWN, HMD_NONE);
+    EXPECT_EQ(behaviour->headYawTarget, 0);
+
+    Place({-1.8, 0.1, 0}, 20, {0, 0, 0}, false);
+    behaviour->ViceVanguard_2_AdvanceAction();
+    EXPECT_EQ(behaviour->speedStrategy, SS_SLOW_DOWN);
+    EXPECT_NEAR(behaviour->headYawTarget, 7, 0.01);
+}
+
+TEST_F(SupportMovement, TooCloseToTheBallItBacksOffWithoutSideStep)
+{
+    // 0.9 from the support point (-1.8, 0) and 1.2 from the ball, which is 20
+    // degrees to the left.
+    Place({-1.075, 0.5333, 0}, -46.39f, {0, 0, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(20), SS_SPEED_UP, HMD_NONE);
+
+    // Out of view the ball is searched for, walking forward slowly.
+    Place({-1.075, 0.5333, 0}, -46.39f, {0, 0, 0}, false);
+    behaviour->ViceVanguard_2_AdvanceAction();
+    EXPECT_EQ(behaviour->walkDirection, WD_FORWARD);
+    EXPECT_EQ(behaviour->speedStrategy, SS_SLOW_DOWN);
+    EXPECT_EQ(behaviour->horizonMoveDirection, HMD_NONE);
+}
+
+TEST_F(SupportMovement, NearTheSupportPointItSideStepsTowardIt)
+{
+    // 0.57 from (-3.8, 0), 2.24 from the ball: on, with a step to the right.
+    Place({-4.2, 0.4, 0}, 0, {-2, 0, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SPEED_UP, HMD_RIGHT);
+}
+
+TEST_F(SupportMovement, SlowsDownNearTheBallAtTheOpponentsSetPiece)
+{
+    Place({-4.2, 0.4, 0}, 0, {-2, 0, 0});
+    const struct
+    {
+        TPlayMode mode;
+        float toBall;
+        SpeedStrategy speed;
+    } cases[] = {
+        {PM_FREE_KICK_OPP, 2.2f, SS_SLOW_DOWN}, {PM_PLAY_ON, 2.2f, SS_SPEED_UP},
+        {PM_FREE_KICK_OPP, 2.5f, SS_SPEED_UP},  {PM_FREE_KICK_OPP, 1.45f, SS_SPEED_UP},
+        {PM_KICK_IN_OPP, 2.0f, SS_SLOW_DOWN},
+    };
+    for (const auto& c : cases) {
+        Access::CurrentGameMode(wm) = c.mode;
+        Access::MyDistanceToBall(wm) = c.toBall;
+        behaviour->ViceVanguard_2_AdvanceAction();
+        EXPECT_EQ(behaviour->speedStrategy, c.speed) << c.mode << " " << c.toBall;
+    }
+}
+
+TEST_F(SupportMovement, AheadOfTheBallItPassesItOnItsOwnSide)
+{
+    // 2.0 from the ball, ahead of it: the way leads to (0, 1), behind me.
+    Place({1, 1.732, 0}, 0, {0, 0, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(-143.8f), SS_SLOW_DOWN, HMD_NONE);
+}
+
+TEST_F(SupportMovement, AheadOfItsFootPointItStepsRoundTheBall)
+{
+    // The ball in the own quarter: my foot point on the ball-goal line lies
+    // ahead of the ball, so the way leads to (-9.49, 2.14), 1.0 off the line.
+    Place({-8, 3.5, 0}, 180, {-10, 3, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_FORWARD, 42.4f, SS_SLOW_DOWN, HMD_NONE);
+}
+
+TEST_F(SupportMovement, BehindTheBallItWalksStraightToTheSupportPoint)
+{
+    Place({-5, 3, 0}, 0, {0, 0, 0});
+    behaviour->ViceVanguard_2_AdvanceAction();
+    ExpectRequest(WD_FORWARD, -43.15f, SS_SLOW_DOWN, HMD_NONE);
+}
+
+TEST_F(SupportMovement, ABallLevelWithTheGoalCentreGivesAFiniteWalk)
+{
+    for (const Vector3& me : {Vector3(-14, 2, 0), Vector3(-16, 4, 0), Vector3(-15, 5, 0)}) {
+        Place(me, 0, {-15, 3, 0});
+        const std::string text = behaviour->ViceVanguard_2_AdvanceAction();
+        EXPECT_TRUE(std::isfinite(behaviour->turnAngle)) << me;
+        EXPECT_EQ(text.find("nan"), std::string::npos) << me;
+    }
+}
+
+class FormationRoles : public BehaviorWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviorWorldFixture::SetUp();
+        SetMe({-5, 0, 0}, 0);
+        SetBall({3, 4, 0});
+        behaviour->NaoWalk();
+        twin.NaoWalk();
+    }
+
+    void ExpectSameRequest()
+    {
+        EXPECT_EQ(behaviour->walkDirection, twin.walkDirection);
+        EXPECT_EQ(behaviour->turnAngle, twin.turnAngle);
+        EXPECT_EQ(behaviour->speedStrategy, twin.speedStrategy);
+        EXPECT_EQ(behaviour->avoidObstacleMode, twin.avoidObstacleMode);
+    }
+
+    // A second behaviour object that runs the action by itself.
+    RerorodirBehavior twin;
+};
+
+TEST_F(FormationRoles, WalkingRolesWalkToTheirFormationPosition)
+{
+    using Strategy = std::string (RerorodirBehavior::*)();
+    const struct
+    {
+        Role role;
+        Strategy strategy;
+    } roles[] = {
+        {ROLE_LEFT_ATTACKER, &RerorodirBehavior::LeftAttackerStrategy},
+        {ROLE_RIGHT_ATTACKER, &RerorodirBehavior::RightAttackerStrategy},
+        {ROLE_LEFT_SIDE_MIDFIELDER, &RerorodirBehavior::LeftSideMidFielderStrategy},
+        {ROLE_RIGHT_SIDE_MIDFIELDER, &RerorodirBehavior::RightSideMidFielderStrategy},
+        {ROLE_CENTRE_DEFENDER, &RerorodirBehavior::MiddleDefenderStrategy},
+        {ROLE_LEFT_DEFENDER, &RerorodirBehavior::LeftDefenderStrategy},
+        {ROLE_RIGHT_DEFENDER, &RerorodirBehavior::RightDefenderStrategy},
+        {ROLE_DEFENSIVE_MIDFIELDER, &RerorodirBehavior::DefensiveMidFielderStrategy},
+    };
+    for (const auto& r : roles) {
+        behaviour->myRole = r.role;
+        behaviour->avoidObstacleMode = false;
+        twin.avoidObstacleMode = false;
+        const std::string text = (behaviour->*r.strategy)();
+        EXPECT_EQ(behaviour->decision, DM_ROLE_ACTION);
+        EXPECT_EQ(SplitJointCommands(JointPart(text)).size(), 22u) << r.role;
+        twin.NaoWalkTo(mFormation.GetFormationPos(wm.GetMyNumber()));
+        ExpectSameRequest();
+    }
+}
+
+TEST_F(FormationRoles, TheOffensiveMidFielderSupportsTheBallInstead)
+{
+    behaviour->myRole = ROLE_OFFENSIVE_MIDFIELDER;
+    const std::string text = behaviour->OffensiveMidFielderStrategy();
+    EXPECT_EQ(SplitJointCommands(JointPart(text)).size(), 22u);
+    twin.ViceVanguard_2_AdvanceAction();
+    ExpectSameRequest();
+    // The way to (1.2, 4) behind the ball, not to a formation position.
+    EXPECT_NEAR(behaviour->turnAngle, 32.83, 0.01);
+}
+
+TEST_F(FormationRoles, FallingRelaxesAndLyingStandsUp)
+{
+    behaviour->myRole = ROLE_LEFT_DEFENDER;
+    StartFall();
+    EXPECT_EQ(JointPart(behaviour->LeftDefenderStrategy()), readData.AllStop());
+    EXPECT_EQ(behaviour->decision, DM_FALLING);
+
+    behaviour->fellDown = true;
+    const std::string text = behaviour->LeftDefenderStrategy();
+    EXPECT_EQ(behaviour->decision, DM_STAND_UP);
+    EXPECT_FALSE(behaviour->fallingDown);
+    EXPECT_NE(JointPart(text), readData.AllStop());
+}
+
+TEST_F(FormationRoles, ADecisionForTheBallHandlerKeepsEveryJointStill)
+{
+    // The decision step gives a ball handler's role the ball-handling code.
+    behaviour->myRole = ROLE_ATTACKER;
+    EXPECT_EQ(JointPart(behaviour->LeftAttackerStrategy()), readData.AllStop());
+    EXPECT_EQ(behaviour->decision, DM_HANDLE_BALL);
+}
+
+} // namespace
