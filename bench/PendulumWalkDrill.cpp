@@ -4,15 +4,18 @@
 // toward a field point. Run it through the match script like the agent, for example
 //   match.sh --left build-release/bench/PendulumWalkDrill --left-count 1 --seconds 30 --kickoff Left
 //            --monitor "(agent (unum 1)(team Left)(move -5 0 0.39 -90))"
-// and read the walked distance and the falls from the summary. The target is
+// and read the walked distance and the falls from the summary; once a second
+// the player's belief (position, heading, turn) goes to its stderr.txt. The target is
 // x y from the environment variable PENDULUM_DRILL_TARGET (default "0 0").
 #include <cstdlib>
+#include <iostream>
 #include <sstream>
 #include <string>
 
 #include "Agent.h"
 #include "AgentConnection.h"
 #include "CommandLine.h"
+#include "Formation.h"
 #include "ParseMessage.h"
 #include "ReadData.h"
 #include "RerorodirBehavior.h"
@@ -43,11 +46,21 @@ int main(int argc, char** argv)
     if (!agentConnection.GetMessage(message) || !agentConnection.PutMessage(agent.CreateInitMessage()))
         return 1;
     const Vector3 target = DrillTarget();
+    const int settleCycles = 100;
+    int cyclesInPlay = 0;
     while (agentConnection.GetMessage(message)) {
+        // The agent's own cycle, with the pendulum walk in place of Think.
         messageParser.ParseMsg(message);
+        agent.NoteUniformNumber(messageParser.GetMyNumber());
         wm.UpdateWorldModel();
-        const std::string effectors
-            = wm.GetCurrentGameMode() == PM_BEFORE_KICK_OFF ? readData.AllStop() : behavior.LIPMWalkTo(target);
+        mFormation.UpdateFormation();
+        if (wm.GetCurrentGameMode() != PM_BEFORE_KICK_OFF)
+            ++cyclesInPlay;
+        const std::string effectors = cyclesInPlay <= settleCycles ? readData.AllStop() : behavior.LIPMWalkTo(target);
+        if (cyclesInPlay % 25 == 1)
+            std::cerr << "cycle " << cyclesInPlay << " believed at " << wm.GetMyCoordinate() << " heading "
+                      << wm.GetMyAngleToXAxis() << " turn " << behavior.turnAngle << " request "
+                      << behavior.turnDirection << std::endl;
         if (!agentConnection.PutMessage(effectors))
             break;
         agent.NoteSentMessage(effectors);

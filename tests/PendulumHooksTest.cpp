@@ -223,20 +223,20 @@ TEST_F(PendulumHooksTest, EngineAnglesBecomeJointTargets)
     const std::string text = behaviour->LIPMWalking(WD_FORWARD, SS_SPEED_UP, TD_LEFT, TS_SLOW, HMD_NONE);
     EXPECT_NE(text.find("(rle4 "), std::string::npos);
     EXPECT_EQ(text.find("nan"), std::string::npos);
-    const RerorodirBehavior& b = *behaviour;
+    const RerorodirBehavior& walker = *behaviour;
     // Pitch joints change sign, rolls do not, hip yaw and arms come in degrees.
-    EXPECT_FLOAT_EQ(b.rleg3Target, static_cast<float>(Rad2Deg(-mLIPM.GetRightThighAngle())));
-    EXPECT_FLOAT_EQ(b.rleg4Target, static_cast<float>(Rad2Deg(-mLIPM.GetRightShankAngle())));
-    EXPECT_FLOAT_EQ(b.lleg5Target, static_cast<float>(Rad2Deg(-mLIPM.GetLeftAnkleAngle())));
-    EXPECT_FLOAT_EQ(b.rleg2Target, static_cast<float>(Rad2Deg(mLIPM.GetRightHip2Angle())));
-    EXPECT_FLOAT_EQ(b.lleg6Target, static_cast<float>(Rad2Deg(mLIPM.GetLeftFootAngle())));
-    EXPECT_FLOAT_EQ(b.rleg1Target, static_cast<float>(mLIPM.GetDirectRightHip1Angle()));
-    EXPECT_FLOAT_EQ(b.lleg1Target, static_cast<float>(mLIPM.GetDirectLeftHip1Angle()));
-    EXPECT_FLOAT_EQ(b.rarm4Target, static_cast<float>(mLIPM.GetRightElbowAngle()));
-    EXPECT_FLOAT_EQ(b.larm1Target, static_cast<float>(mLIPM.GetLeftArmAngle()));
+    EXPECT_FLOAT_EQ(walker.rleg3Target, static_cast<float>(Rad2Deg(-mLIPM.GetRightThighAngle())));
+    EXPECT_FLOAT_EQ(walker.rleg4Target, static_cast<float>(Rad2Deg(-mLIPM.GetRightShankAngle())));
+    EXPECT_FLOAT_EQ(walker.lleg5Target, static_cast<float>(Rad2Deg(-mLIPM.GetLeftAnkleAngle())));
+    EXPECT_FLOAT_EQ(walker.rleg2Target, static_cast<float>(Rad2Deg(mLIPM.GetRightHip2Angle())));
+    EXPECT_FLOAT_EQ(walker.lleg6Target, static_cast<float>(Rad2Deg(mLIPM.GetLeftFootAngle())));
+    EXPECT_FLOAT_EQ(walker.rleg1Target, static_cast<float>(mLIPM.GetDirectRightHip1Angle()));
+    EXPECT_FLOAT_EQ(walker.lleg1Target, static_cast<float>(mLIPM.GetDirectLeftHip1Angle()));
+    EXPECT_FLOAT_EQ(walker.rarm4Target, static_cast<float>(mLIPM.GetRightElbowAngle()));
+    EXPECT_FLOAT_EQ(walker.larm1Target, static_cast<float>(mLIPM.GetLeftArmAngle()));
     // A knee of a walking robot is bent: the robot's knee angle is negative.
-    EXPECT_LT(b.rleg4Target, -30);
-    EXPECT_LT(b.rleg1Target, 0) << "turning left opens the hips";
+    EXPECT_LT(walker.rleg4Target, -30);
+    EXPECT_LT(walker.rleg1Target, 0) << "turning left opens the hips";
 }
 
 TEST_F(PendulumHooksTest, FallingRelaxesWithoutSteppingTheEngine)
