@@ -23,6 +23,6 @@ int AttackingFormationMessageParser::parse(const char* s)
 
 void AttackingFormationMessageParser::AssertUnum(int& unum)
 {
-    if (unum < 1 || unum > 11)
+    if (!IsUniformNumber(unum))
         unum = 0;
 }

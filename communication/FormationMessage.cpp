@@ -14,7 +14,7 @@ bool FormationMessage::toStr(std::string& msg)
 {
     if (exceedsFrame(msg, slength()))
         return false;
-    for (int unum = 2; unum <= 11; ++unum) {
+    for (int unum = 2; unum <= kMaxUniformNumber; ++unum) {
         const int value = static_cast<int>(mFormation.GetRawAgentRole(unum)) - 6;
         msg += AudioCodec::getHexChar((value >= 1 && value <= 10) ? value : 12);
     }

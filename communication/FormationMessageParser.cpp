@@ -12,7 +12,7 @@ int FormationMessageParser::parse(const char* s)
         return -1;
     }
     formationCode = piece;
-    for (int unum = 2; unum <= 11; ++unum) {
+    for (int unum = 2; unum <= kMaxUniformNumber; ++unum) {
         const int value = AudioCodec::getHexInt(piece[unum - 2]) + 6;
         roles[unum]
             = (value >= ROLE_ATTACKER && value <= ROLE_DEFENSIVE_MIDFIELDER) ? static_cast<Role>(value) : ROLE_NULL;

@@ -1,6 +1,7 @@
 #ifndef TARNWICK_FORMATIONMESSAGEPARSER_H
 #define TARNWICK_FORMATIONMESSAGEPARSER_H
 
+#include "Constants.h"
 #include "Role.h"
 #include "SayMessageParser.h"
 #include <cstddef>
@@ -19,8 +20,8 @@ public:
     std::string getFormationCode() const { return formationCode; }
 
 private:
-    Role roles[12] = {ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL,
-                      ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL};
+    Role roles[kMaxUniformNumber + 1] = {ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL,
+                                         ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL};
     std::string formationCode;
 };
 

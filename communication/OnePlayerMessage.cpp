@@ -14,7 +14,7 @@ bool OnePlayerMessage::toStr(std::string& msg)
 {
     if (exceedsFrame(msg, slength()))
         return false;
-    if (unum < 1 || unum > 11) {
+    if (!IsUniformNumber(unum)) {
         WriteSayReportAt(kSayComposeSource, __LINE__,
                          " ***ERROR*** OnePlayerMessage. illegal unum = " + std::to_string(unum));
         return false;
@@ -39,5 +39,5 @@ int OnePlayerMessage::stateValue() const
 int OnePlayerMessage::roleValue() const
 {
     const int value = static_cast<int>(role) - 5;
-    return (value >= 1 && value <= 11) ? value : 12;
+    return IsUniformNumber(value) ? value : 12;
 }

@@ -1,22 +1,16 @@
 #include "Say.h"
 
+#include "SayCheckCharacter.h"
 #include "SayReport.h"
 #include "WorldModel.h"
 
 namespace {
 
-const double kCycle = 0.02;
 // How old a heard frame may be, and how far ahead of this agent's clock. The
 // server clock is a float, so its times miss the cycle grid by a little.
 const double kMaxFrameAge = 0.06;
-const double kMaxFrameLead = kCycle;
+const double kMaxFrameLead = kCycleSeconds;
 const double kClockTolerance = 0.001;
-// The check character must travel in a say command: no blank or control
-// character, none of ( ) ' " ; \ and nothing above '~'.
-bool CheckCharacterNeedsBang(unsigned char c)
-{
-    return c <= 0x20 || c == 0x28 || c == 0x29 || c == 0x27 || c == 0x22 || c == 0x3B || c == 0x5C;
-}
 
 } // namespace
 
@@ -45,21 +39,9 @@ bool Say::XORCheck(std::string msg)
     return static_cast<unsigned char>(msg.back()) == check;
 }
 
-unsigned char Say::XOR(std::string msg)
-{
-    unsigned char x = 0;
-    for (char c : msg)
-        x ^= static_cast<unsigned char>(c);
-    return x;
-}
+unsigned char Say::XOR(std::string msg) { return XorOfText(msg); }
 
-void Say::RoundCheck(unsigned char& c)
-{
-    if (CheckCharacterNeedsBang(c))
-        c = '!';
-    else if (c > 0x7E)
-        c = '~';
-}
+void Say::RoundCheck(unsigned char& c) { c = SayableCheckCharacter(c); }
 
 void Say::ParseHeardMsg(std::string msg)
 {
@@ -150,6 +132,6 @@ void Say::UpdateAudioMemory()
 
 void Say::InitAudioMemory()
 {
-    for (int unum = 1; unum <= 11; ++unum)
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum)
         audioMemory[unum] = AudioMemory();
 }

@@ -5,6 +5,7 @@
 #include "AttackingFormationMessageParser.h"
 #include "BallMessage.h"
 #include "BallMessageParser.h"
+#include "Constants.h"
 #include "FormationMessage.h"
 #include "FormationMessageParser.h"
 #include "GameTimeMessage.h"
@@ -35,8 +36,8 @@ public:
         Vector3 ballPos;
         Role role = ROLE_NULL;
         std::string formationCode;
-        Role roles[12] = {ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL,
-                          ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL};
+        Role roles[kMaxUniformNumber + 1] = {ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL,
+                                             ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL, ROLE_NULL};
     };
 
     Say();
@@ -76,7 +77,7 @@ public:
     static const char* GetRoleString(Role role);
 
 private:
-    static bool IsUnum(int unum) { return unum >= 1 && unum <= 11; }
+    static bool IsUnum(int unum) { return IsUniformNumber(unum); }
     const AudioMemory& slot(int i) const { return audioMemory[IsUnum(i) ? i : 0]; }
     // Runs the piece parsers over a frame of the right length; false after the
     // report line of the first piece that fails.
@@ -100,7 +101,7 @@ private:
 
 public:
     // Slot i holds sender i (1..11); slot 0 is never written.
-    AudioMemory audioMemory[12];
+    AudioMemory audioMemory[kMaxUniformNumber + 1];
 };
 
 extern Say say;

@@ -39,7 +39,7 @@ void Say::PrintHeardMsg()
 void Say::PrintAudioMemory()
 {
     std::cout << "--------------------- audio memory ---------------------" << std::endl;
-    for (int unum = 1; unum <= 11; ++unum) {
+    for (int unum = 1; unum <= kMaxUniformNumber; ++unum) {
         const AudioMemory& memory = audioMemory[unum];
         if (memory.unum == 0)
             continue;
@@ -52,7 +52,7 @@ void Say::PrintAudioMemory()
         std::cout << (memory.opponentCloseToBall ? "opponent close to ball" : "no opponent close to ball") << std::endl;
         std::cout << "agent pos:" << memory.agentPos << std::endl;
         std::cout << "ball pos:" << memory.ballPos << std::endl;
-        for (int k = 2; k <= 11; ++k)
+        for (int k = 2; k <= kMaxUniformNumber; ++k)
             std::cout << "\tagent " << k << "'s role:" << GetRoleString(memory.roles[k]) << std::endl;
         std::cout << std::endl << std::endl;
     }

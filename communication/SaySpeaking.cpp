@@ -9,7 +9,6 @@
 
 namespace {
 
-const double kCycle = 0.02;
 // Each uniform number n > 1 starts speaking (n - 1) * kTurnSpacing into each
 // half second and speaks for one cycle more, with half a cycle of slack.
 const double kTurnSpacing = 0.04;
@@ -29,10 +28,10 @@ bool Say::ComesMySayTurn()
     if (!IsUnum(myNumber))
         return false;
     double start = 0.0;
-    double end = kCycle;
+    double end = kCycleSeconds;
     if (myNumber > 1) {
         start = (myNumber - 1) * kTurnSpacing;
-        end = start + kCycle;
+        end = start + kCycleSeconds;
     }
     double slice = GetTimeSlice(wm.GetCurrentServerTime());
     if (slice > kLastTurnSlice)

@@ -1,4 +1,5 @@
 #include "GeneralWalk.h"
+#include "Constants.h"
 
 #include "TwoLinkLeg.h"
 
@@ -9,9 +10,6 @@
 
 namespace {
 
-const double kTwoPi = 6.283184;
-const double kFourPi = 12.566368;
-const double kPi = 3.141592;
 // Longer steps than this are refused as a step period.
 const int kMaxTicksPerStep = 1000000;
 
@@ -162,14 +160,11 @@ void GeneralWalk::SetQuickTurnThreshold(double value) { quickTurnThreshold = val
 void GeneralWalk::UpdateWalkDirection(WalkDirection& direction, SpeedStrategy& strategy)
 {
     speedStrategy = strategy;
-    if (direction != requestedDirection)
-        directionChangePending = true;
-    requestedDirection = direction;
-    if (!directionChangePending)
+    if (!directionChange.Request(direction))
         return;
     speedStrategy = SS_SLOW_DOWN;
     if (stepAmplitude < stepLenIncrement) {
-        directionChangePending = false;
+        directionChange.Done();
         walkDirection = direction;
         SetWalkingGaitData();
     }

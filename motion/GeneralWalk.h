@@ -1,6 +1,7 @@
 #ifndef TARNWICK_GENERALWALK_H
 #define TARNWICK_GENERALWALK_H
 
+#include "DirectionChange.h"
 #include "HorizonMoveDirection.h"
 #include "SideStepAngles.h"
 #include "SpeedStrategy.h"
@@ -99,8 +100,7 @@ private:
     float armSwingRatio = 2.0f;
     SpeedStrategy speedStrategy = SS_SPEED_UP;
     WalkDirection walkDirection = WD_FORWARD;
-    WalkDirection requestedDirection = WD_FORWARD;
-    bool directionChangePending = false;
+    DirectionChange directionChange;
     double thighLength = 0.14;
     double shankLength = 0.11;
     float rightThighAngle = 0;

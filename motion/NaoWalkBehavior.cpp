@@ -132,8 +132,7 @@ void NaoWalkBehavior::InitWalk()
     leftLegTurnAngle = 0;
     sideStepAngles.Clear();
     walkDirection = WD_FORWARD;
-    requestedDirection = WD_FORWARD;
-    directionChangePending = false;
+    directionChange.Clear();
     leftSwingPhase = false;
     rightSwingPhase = false;
     turnStep = 0.5f;
@@ -220,15 +219,12 @@ void NaoWalkBehavior::UpdateHorizonWalkStrategy(HorizonMoveDirection& sideStep) 
 
 void NaoWalkBehavior::UpdateWalkDirection(WalkDirection& direction)
 {
-    if (direction != requestedDirection)
-        directionChangePending = true;
-    requestedDirection = direction;
-    if (!directionChangePending)
+    if (!directionChange.Request(direction))
         return;
     speedStrategy = SS_SLOW_DOWN;
     if (std::fabs(GetStepLength()) >= kNearlyZeroStride)
         return;
-    directionChangePending = false;
+    directionChange.Done();
     walkDirection = direction;
     if (direction == WD_FORWARD) {
         dismaxConstant = forwardDismax;

@@ -1,6 +1,7 @@
 #ifndef TARNWICK_NAOWALKBEHAVIOR_H
 #define TARNWICK_NAOWALKBEHAVIOR_H
 
+#include "DirectionChange.h"
 #include "HorizonMoveDirection.h"
 #include "SideStepAngles.h"
 #include "SpeedStrategy.h"
@@ -117,8 +118,7 @@ private:
     float leftLegTurnAngle = 0;
     SideStepAngles sideStepAngles;
     WalkDirection walkDirection = WD_FORWARD;
-    WalkDirection requestedDirection = WD_FORWARD;
-    bool directionChangePending = false;
+    DirectionChange directionChange;
     bool leftSwingPhase = false;
     bool rightSwingPhase = false;
     SpeedStrategy speedStrategy = SS_NONE;

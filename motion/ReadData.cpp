@@ -1,4 +1,5 @@
 #include "ReadData.h"
+#include "Constants.h"
 
 #include "JointID.h"
 #include "MessageProcessing.h"
@@ -14,8 +15,7 @@
 namespace {
 
 const int kJointCount = 22;
-const double kPi = 3.141592;
-const int kCyclesPerSecond = 50;
+const int kCyclesPerSecond = static_cast<int>(1 / kCycleSeconds + 0.5);
 // The one-cycle moves cover at most this many degrees per cycle.
 const float kMaxDegreesPerCycle = 7;
 const float kHeadGain = 25;

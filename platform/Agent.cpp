@@ -30,7 +30,7 @@ bool ReadDouble(const std::string& text, double& value)
 void Agent::SetPlayerID(const std::string& text)
 {
     const int number = ConvertStrToInt(text);
-    if (number < 0 || number > 11) {
+    if (number < 0 || number > kMaxUniformNumber) {
         std::cerr << "ignoring uniform number \"" << text << "\": expected 0 to 11" << std::endl;
         return;
     }

@@ -1,6 +1,8 @@
 #ifndef TARNWICK_AUDIOCODEC_H
 #define TARNWICK_AUDIOCODEC_H
 
+#include "Constants.h"
+
 #include <cstddef>
 #include <string>
 
@@ -14,7 +16,7 @@ class AudioCodec
 public:
     static constexpr int CHAR_SIZE = 88;
     // Resolution of the time codes in seconds.
-    static constexpr double TIME_STEP = 0.02;
+    static constexpr double TIME_STEP = kCycleSeconds;
     // Resolution and extent of the position codes: 5 cm steps over the field
     // with a margin (|x| <= 20 m, |y| <= 15 m); positions outside are clamped
     // to that border.

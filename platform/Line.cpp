@@ -34,7 +34,15 @@ int Line::getCircleIntersectionPoints(const Circle& circle, Vector3* first, Vect
     const double half = std::sqrt(std::max(0.0, radiusSq - distSq) / normSq);
     const double dirX = -mB;
     const double dirY = mA;
-    *first = Vector3(footX + dirX * half, footY + dirY * half, 0.0);
-    *second = Vector3(footX - dirX * half, footY - dirY * half, 0.0);
+    *first = Vector3(footX - dirX * half, footY - dirY * half, 0.0);
+    *second = Vector3(footX + dirX * half, footY + dirY * half, 0.0);
     return half > 0.0 ? 2 : 1;
+}
+
+double Line::getDistanceWithPoint(const Vector3& point) const
+{
+    const double norm = std::sqrt(mA * mA + mB * mB);
+    if (!(norm > 0.0))
+        return 0.0;
+    return std::fabs(mA * point.x() + mB * point.y() + mC) / norm;
 }

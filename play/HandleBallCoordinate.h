@@ -2,7 +2,9 @@
 #define TARNWICK_HANDLEBALLCOORDINATE_H
 
 #include <map>
+#include <string>
 
+#include "Angle.h"
 #include "HingeJointSense.h"
 #include "JointID.h"
 #include "Vector3.h"
@@ -43,7 +45,38 @@ public:
     Vector3 PerpendicularPos(Vector3 p1, Vector3 p2) const;
 
     // ---- One-cycle joint drive ---------------------------------------------
-    // (its operations join here)
+    // (HandleBallCoordinateJointDrive.cpp)
+
+    // The 22 speed commands that move every hinge joint from its previous pose
+    // to its target (degrees) within one cycle, less the lag the robot showed
+    // two calls ago. The previous pose is the target of the previous call, or
+    // the perceived pose after a reset. Head pitch and arm joints 2 and 3 come
+    // from the key frame; with useIK the hip pitch, knee and ankle pitch of each
+    // leg come from its foot point (forward distance, height below the hip, m),
+    // otherwise from the six pitch arguments (knees given positive).
+    std::string ReadDataD(Angle frame, float rightFootForward, float rightFootHeight, float leftFootForward,
+                          float leftFootHeight, float rightHipYaw, float leftHipYaw, float rightHipRoll,
+                          float leftHipRoll, float rightHipPitch, float leftHipPitch, float rightKnee, float leftKnee,
+                          float rightAnklePitch, float leftAnklePitch, float rightAnkleRoll, float leftAnkleRoll,
+                          float headYaw, float unused, float rightShoulder, float rightElbow, float leftShoulder,
+                          float leftElbow, bool reset, bool useIK);
+
+    // Hip pitch, knee and ankle pitch (degrees) that put the foot of a leg
+    // with a 0.14 m thigh and a 0.11 m shank at the point `forward` of the hip
+    // and `height` below it. A point out of reach, at the hip or not a number
+    // is first moved onto the nearest reachable one, so the angles are finite.
+    struct LegPitch
+    {
+        double hip = 0;
+        double knee = 0;
+        double ankle = 0;
+    };
+    static LegPitch SolveLeg(double forward, double height);
+
+    // Keep the last three of every five calls' sent targets and perceived
+    // angles; the fifth call of a period empties them.
+    void Record_Sended_JointSense();
+    void Record_Received_JointSense();
 
 private:
     // The side of the last approach point; at most one is set.

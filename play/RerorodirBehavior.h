@@ -215,6 +215,8 @@ public:
     void SupportArrived();
     void SupportAroundBallBehind(const Vector3& sidePoint);
     void SupportNearTarget(const Vector3& target, bool lineMode);
+    // The same, keeping `radius` from the ball.
+    void SupportNearTarget(const Vector3& target, bool lineMode, float radius);
     void SupportFarFromTarget(Vector3 target, bool lineMode, const Vector3& sidePoint);
     // No turn below 10 degrees; slow down for a turn above 30.
     void SupportTurnRule();
@@ -297,17 +299,248 @@ public:
     // ---- Goalie ------------------------------------------------------------
     // (RerorodirBehaviorGoalie.cpp)
 
+    // The goalie's effector text of one cycle: the decision, then its action
+    // or skill, then the team talk.
+    std::string GoalieStrategy();
+    // Fills the goalie's walk request and walks one cycle.
+    std::string GoalieAction();
+    // The walk request of GoalieAction: home while the ball is far or the
+    // goalie is out of its area, else guard, then the turn and the head.
+    void GoalieWalkRequest();
+    void GoalieGoHome();
+    void GoalieGuard();
+    void GoalieWatchForShot(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    void GoalieClearBall();
+    void GoalieWalkToGuardPoint(const Vector3& goal, const Vector3& ball, const Vector3& me, float guardDistance);
+    // Whether the goalie walks backward to its guard point.
+    static bool GoalieWalksBackward(const Vector3& ball, const Vector3& me, const Vector3& guard, float goalWidth);
+
+    // Alternative goalie routines: a goalie that also shoots at its goal
+    // kick, passes forward and walks back to its goal.
+    std::string GoalieAdvancedAction();
+    void GoalieTryToPassBall();
+    void GoalieBackToPositionSolution();
+    void GoalieLineUpShot();
+    void GoalieAdvancedInArea();
+    void GoalieAdvancedOutsideArea();
+    void GoalieWalkBackToArea();
+
+    // Where the goalie guards: the point of the circle around the own goal
+    // centre toward the ball, never closer to the goal line than the guard
+    // floor. False, with guard untouched, when the ball gives the goal-ball
+    // line no direction (the ball at the goal centre, or not finite).
+    static bool GoalieGuardPoint(const Vector3& goal, const Vector3& ball, float fieldLength, Vector3& guard);
+    // Whether a shot seen coming can be blocked from where the goalie stands.
+    static bool GoalieCanBlockShot(float ballAngle, bool ballAhead, float guardDistance);
+    // The side step toward the goal-ball line and the turn that faces along
+    // it; false, with nothing written, when the line is parallel to the y
+    // axis (the ball level with the goal centre) and has no height to step to.
+    static bool GoalieStepTowardLine(const Vector3& goal, const Vector3& ball, const Vector3& me, float heading,
+                                     HorizonMoveDirection& side, float& turn);
+    static TurnDirection GoalieTurnDirection(float turn);
+
+    // The last guard point found, kept for a cycle in which there is none;
+    // home on the standard field until the first one.
+    Vector3 goalieGuardPoint = Vector3(-14.0, 0, 0);
+
     // ---- Older in-class gait and older walking drivers -------------------
-    // (RerorodirBehaviorLegacyGait.cpp)
+    // (RerorodirBehaviorLegacyGait.cpp; the drivers in RerorodirBehaviorLegacyWalk.cpp)
+
+    // One tick of the in-class gait: step clock, step length and foot points.
+    void CreateGait();
+    // The same with fixed quicker step parameters, walking forward or backward
+    // as the ball-handling estimate chose.
+    void NewCreateGait();
+    // Hip yaw that turns the body by `turn` degrees over the coming steps.
+    void CalculateTurnAngle(float& turn);
+    // Hip yaw toward a field point, scaled by the progress since the last
+    // sample relative to the distance left to the ball.
+    void CalculateTurnAngleDebug(Vector3& target);
+    // Hip roll and ankle roll of a side step.
+    void CalculateHorizontalMoveAngle();
+    // One tick of the in-class gait's head sweep.
+    void CalculateTurnHeadAngle();
+    // Swaps the swing leg on the last tick of a step.
+    void ExchangeLeg();
+    // Leg pitch targets of both legs from their foot points.
+    void CalculateWalkAngle();
+    // Leg pitch targets of one leg ("leftleg" or "rightleg").
+    void GetJiontAngle(std::string leg, float height, float distance);
+    // A point `backDistance` behind the ball on the line from `target` through
+    // the ball, moved `sideOffset` to the side with the greater y (side 1) or
+    // the smaller y (any other side).
+    Vector3 GetWalkToPosByDirectionLine(Vector3 ball, Vector3 target, float sideOffset, float backDistance, int side);
+
+    // The older walking drivers, one cycle each.
+    // Walk drives the in-class gait through the joint drive with the leg
+    // solution on; a change of direction first slows the gait to a stop.
+    std::string Walk(Vector3& target);
+    // The in-class gait with the given turn, sent by the gait command.
+    std::string WalkTo(Vector3& target, float& turn, SpeedStrategy& speed);
+    // The parametric gait, sent through the joint drive.
+    std::string OvraWalk();
+    // The joint drive's text for the joint targets as they stand.
+    std::string DriveLegacyTargets(bool reset);
 
     // ---- Pendulum-gait and parametric-gait hooks -------------------------
     // (RerorodirBehaviorLipmHooks.cpp)
 
+    // Walks toward a field point with the pendulum engine, handling falls and
+    // steering the head; returns this cycle's joint commands.
+    std::string LIPMWalkTo(Vector3 target);
+    // One tick of the pendulum engine, its angles made this cycle's joint
+    // targets and commands.
+    std::string LIPMWalking(WalkDirection direction, SpeedStrategy strategy, TurnDirection turn, TurnSpeed turnSpeed,
+                            HorizonMoveDirection lateral);
+    std::string LIPMLearning();
+    std::string GeneralWalkLearning();
+
     // ---- Older ball-handling planners --------------------------------------
     // (RerorodirBehaviorOlderBallHandling.cpp)
 
+    // Shot, kick and pass preparations: each drives the agent to the ball and,
+    // once it stands right, declares the kick with the kind the kick skill plays.
+    bool CanPassBall();
+    bool CanShootBall();
+    void PrepareShootBallSolutions();
+    // direction: the field direction of the kick, degrees against +x.
+    void PrepareKickBallSolutions(float direction);
+    void PreparePassBallSolutions();
+    Vector3 GetWalkToPosForShoot();
+
+    // Approach planners of the older roles.
+    void WalkSolutions();
+    void BallInMyPeanltyAreaSolutions();
+    void RetrieveMyAttackPositionDecision(float radius);
+    void DribbleInOppPenaltyArea();
+    void DribbleBallByFootEdge();
+
+    // Walking backward behind the ball, and the dribble built on it.
+    void AnalyseWhetherNeedToWalkBackward();
+    void DecideWalkToPosWhileBackwardCatchBall(Vector3& target, Vector3& catchPoint);
+    void WalkBackwardToCatchBall();
+    HorizonMoveDirection GetDribbleHorizonMoveDirection();
+    bool IsItNecessaryToWalkBackwardToDribble();
+    void AdvanceDribbleSolution();
+
+    // The older estimate of how to handle the ball.
+    void EstimateHandleBallMethod();
+    bool EstimateWhetherCanHandleBall();
+
+    // Holds the ball before the left foot: clears the side-step flags and
+    // answers whether the ball lies in the kicking window at the kicking
+    // distance; otherwise steps toward the window when close enough.
+    bool HoldBallBeforeLeftFoot(float distance, float bearing);
+
+    // Pieces of the planners above.
+    void WalkSolutionsSideSteps(bool blocked, bool firstTick);
+    void WalkSolutionsBackward();
+    void AdvanceDribbleBehindBall();
+    void ChooseHandlingMethod(bool forward);
+
     // ---- Older supporting roles, linebacker, defending positions ---------
-    // (RerorodirBehaviorOlderRoles.cpp)
+    // (RerorodirBehaviorOlderRoles.cpp; the spots and the role choice in
+    // RerorodirBehaviorOlderRoleSpots.cpp, the ball-area tests in
+    // RerorodirBehaviorOlderRoleAreas.cpp, the defending walks in
+    // RerorodirBehaviorDefendingWalks.cpp)
+
+    // Each strategy: the decision step, then stand up, the role's action or all
+    // joints still, followed by the team talk (the linebacker does not talk).
+    std::string ViceVanguard_1_Strategy();
+    std::string ViceVanguard_2_Strategy();
+    std::string ViceVanguard_3_Strategy();
+    std::string CentreForwardStrategy();
+    std::string LinebackerStrategy();
+    std::string MiddleAttackerStrategy();
+
+    // The first and third supporters keep a point behind the ball and to
+    // their side of it, or beside the way from the ball to the own goal.
+    std::string ViceVanguard_1_AdvanceAction();
+    std::string ViceVanguard_3_AdvanceAction();
+    std::string SideSupportAction(bool firstSupporter);
+    // The centre forward waits three crowding radii behind the ball.
+    std::string AdvanceCentreForwardAction();
+    // Walks toward the ball with the head scanning.
+    std::string MiddleAttackerAction();
+    // The linebacker keeps to the way from the own goal to the ball.
+    std::string LinebackerAdvanceAction();
+    Vector3 LinebackerTarget();
+
+    // Older actions with a latched ball control: the centre forward returns
+    // to and holds (-L/4, 0), the linebacker its defending spot; with the ball
+    // in their zone they go for it.
+    std::string CentreForwardAction();
+    std::string LinebackerAction();
+    // Holds the position facing +x (side-stepping toward the ball, or level
+    // with it), the head on the ball or scanning for it.
+    void HoldPositionFacingForward(bool stepTowardBall);
+    // Midway between the own goal and the ball, or the spot when that lies in
+    // a crowded penalty area.
+    Vector3 LinebackerCoverPoint(const Vector3& spot);
+
+    // The supporting attackers' earlier actions, which work from what the
+    // robot sees (RerorodirBehaviorOlderSupportActions.cpp).
+    std::string ViceVanguard_1_Action();
+    std::string ViceVanguard_2_Action();
+    std::string ViceVanguard_3_Action();
+    // Circles the ball at 1.5 with the head on it.
+    std::string ViceVanguard_3_AttackAction();
+    // 0 or 1 by the opponent goal post or flag in view, 2 when none is.
+    int DecideMyAttackSideRelativeToVanguard();
+    // Side step until the opponent goal lies straight ahead; false (request
+    // unchanged) when no opponent post is in view or the posts disagree.
+    bool GoalPostSideStep();
+    // The second supporter stays near the ball instead of backing off.
+    bool SecondSupporterHoldsNearBall();
+    // The third supporter's side step toward the opponent goal.
+    HorizonMoveDirection ThirdSupporterSideStep();
+
+    // A detour `aside` past the ball when it lies on the way to `target`.
+    Vector3 StepAroundBall(Vector3 target, float aside, bool lineMode);
+    // Out of the own penalty area when it is crowded and the ball is in it.
+    void MoveOutOfCrowdedPenaltyArea(Vector3& target, const Vector3& ball);
+    // A side step with its two flags.
+    void SetSideStep(HorizonMoveDirection step);
+
+    // Walks toward a point with the head on the ball (on its stored position
+    // for a while once it is out of view), backward to points behind.
+    void WalkToPosByWatchingBall(Vector3 target);
+    // The linebacker's way back to its defending spot, first by its own goal
+    // post; the centre forward's way back to (-L/4, 0).
+    void LinebackerBackToPositionSolution();
+    void CentreForwardBackToPositionSolution();
+    // Toward the midpoint of the own goal and the ball, when others are
+    // nearer the ball.
+    void WalkToGoalForDefending();
+
+    // Where each supporting role of the older scheme stands for the current
+    // ball: behind the ball, or on (or beside) the way from the ball to the own
+    // goal when the ball is deep in the own half.
+    Vector3 GetViceVanguard_1_DefendingPos();
+    Vector3 GetViceVanguard_2_DefendingPos();
+    Vector3 GetViceVanguard_3_DefendingPos();
+    Vector3 GetCentreForwardDefendingPos();
+    // The fixed defending spot of the agent's uniform number near the own goal.
+    void GetMyDefendingPos(Vector3& pos);
+    // The point 0.4 behind the ball in x on the line through ball and
+    // opponent goal centre.
+    Vector3 CalculateMyDestinationPoint();
+    // The older role choice by rank of distance to the ball.
+    Role GetMyPlayRole();
+    // Whether the second supporter should take the ball over from the ball
+    // handler.
+    bool ShouldTakeOverTheBall(const Vector3& me, const Vector3& ball);
+    bool MiddleAttackerEvaluate();
+    // A turn of 30 degrees toward the side where the opponent goal should come
+    // into view.
+    float GetTurnBodyAngleOfFindOppGoals();
+
+    // Where the ball lies relative to the zones of the two defending roles.
+    bool IsBallInLinebackerDefendingArea();
+    bool IsBallInLinebackerControlArea();
+    bool IsBallInCentreForwardControlArea();
+    bool IsLinebackerBallCleared();
+    bool IsCentreForwardBallCleared();
 
     // ---- Members, in declaration order -------------------------------------
     // Every member starts at the value it holds once the constructor has

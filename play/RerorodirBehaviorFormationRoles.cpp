@@ -193,8 +193,12 @@ void RerorodirBehavior::SupportAroundBallBehind(const Vector3& sidePoint)
 
 void RerorodirBehavior::SupportNearTarget(const Vector3& target, bool lineMode)
 {
+    SupportNearTarget(target, lineMode, wm.GetCrowdingBallRadius() + 0.8f);
+}
+
+void RerorodirBehavior::SupportNearTarget(const Vector3& target, bool lineMode, float radius)
+{
     const Vector3 me = wm.GetMyCoordinate();
-    const float radius = wm.GetCrowdingBallRadius() + 0.8f;
     const float toBall = wm.GetMyDistanceToBall();
     const float ballAngle = wm.GetMyAngleToBall();
 

@@ -6,9 +6,11 @@
 #include "KeyFrameTables.h"
 #include "LinearInvertedPendulum.h"
 #include "NaoWalkBehavior.h"
+#include "ParseMessage.h"
 #include "ReadData.h"
 #include "WorldModel.h"
 
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -27,6 +29,14 @@ std::string BeamText(StartPosition at)
     std::ostringstream text;
     text << "(beam " << at.x << " " << at.y << " 0)";
     return text.str();
+}
+
+// Every axis of this cycle's gyroscope reading below 10 degrees per second.
+bool GyroscopeIsQuiet()
+{
+    constexpr float kQuietTurnRate = 10.0f;
+    const GYRSensor gyr = messageParser.GetGYR();
+    return std::fabs(gyr.x) < kQuietTurnRate && std::fabs(gyr.y) < kQuietTurnRate && std::fabs(gyr.z) < kQuietTurnRate;
 }
 
 float HalfFieldLength() { return wm.GetFieldLength() / 2; }
@@ -107,8 +117,11 @@ std::string RerorodirBehavior::BeforeKickOffStrategy()
     }
 
     // The server takes a beam only before the kick-off and after goals, so the
-    // start position is taken here, once the server has told the number.
-    if (needBeam && IsUniformNumber(wm.GetMyNumber())) {
+    // start position is taken here, once the server has told the number. A
+    // beam keeps the body's motion, so a robot still shaken by its arrival
+    // (robots that join together meet in the air at the spawn point) waits
+    // until it is still.
+    if (needBeam && IsUniformNumber(wm.GetMyNumber()) && GyroscopeIsQuiet()) {
         needBeam = false;
         wm.SetBeamSignal(true);
         return SetBeamCoordinate();

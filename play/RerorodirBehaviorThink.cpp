@@ -74,13 +74,12 @@ std::string RerorodirBehavior::Strategy()
     // Each role's row names its strategy; a role whose strategy is not built
     // yet keeps the standing pose.
     switch (myRole) {
-    case ROLE_VICE_VANGUARD_1: // ViceVanguard_1_Strategy
-    case ROLE_VICE_VANGUARD_2: // ViceVanguard_2_Strategy
-    case ROLE_VICE_VANGUARD_3: // ViceVanguard_3_Strategy
-    case ROLE_CENTRE_FORWARD:  // CentreForwardStrategy
-    case ROLE_LINEBACKER:      // LinebackerStrategy
-    case ROLE_GOALIE:          // GoalieStrategy
-        return StandingRoleStrategy();
+    case ROLE_VICE_VANGUARD_1: return ViceVanguard_1_Strategy();
+    case ROLE_VICE_VANGUARD_2: return ViceVanguard_2_Strategy();
+    case ROLE_VICE_VANGUARD_3: return ViceVanguard_3_Strategy();
+    case ROLE_CENTRE_FORWARD: return CentreForwardStrategy();
+    case ROLE_LINEBACKER: return LinebackerStrategy();
+    case ROLE_GOALIE: return GoalieStrategy();
     case ROLE_LEFT_ATTACKER: return LeftAttackerStrategy();
     case ROLE_RIGHT_ATTACKER: return RightAttackerStrategy();
     case ROLE_OFFENSIVE_MIDFIELDER: return OffensiveMidFielderStrategy();

@@ -33,6 +33,11 @@ double SlopeDegrees(double slope) { return std::atan(slope) * 180 / kPi; }
 
 } // namespace
 
+// Walking backward the live gait swings the legs in the other order, so a
+// turn request turns the body the other way (and about a quarter as fast): a
+// point a little left of straight behind (faceTurn 170) needs the request +10,
+// which swings the back toward it. Measured on the server, the opposite sign
+// walks away from the point.
 float RerorodirBehavior::BackwardTurnAngle(float faceTurn)
 {
     return faceTurn > 0 ? 180.0f - faceTurn : -(180.0f - std::fabs(faceTurn));

@@ -203,6 +203,17 @@ TEST_F(BehaviorThink, DecisionStartsAKickOnlyOnceTheWalkHasNearlyStopped)
         EXPECT_EQ(r.decision, c.decision) << "role " << c.role << " pass " << c.pass << " shoot " << c.shoot;
         EXPECT_FALSE(wm.IHaveFallDown());
     }
+
+    // A stride of 6 mm is still walking (the threshold is 5 mm): no kick yet.
+    naowalk.Setdismin(0);
+    naowalk.Setdismax(0.006f);
+    for (Role role : {ROLE_VANGUARD, ROLE_GOALIE}) {
+        RerorodirBehavior r;
+        r.myRole = role;
+        r.passPrepared = true;
+        r.BehaviorDecision();
+        EXPECT_EQ(r.decision, role == ROLE_GOALIE ? DM_ROLE_ACTION : DM_HANDLE_BALL) << "role " << role;
+    }
 }
 
 TEST_F(BehaviorThink, DecisionGuardsFallsExceptInAKickingCycle)

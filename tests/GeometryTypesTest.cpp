@@ -92,8 +92,16 @@ TEST(LineTest, CircleIntersections)
         {Vector3(-5, 1, 0), Vector3(5, 1, 0), Circle(Vector3(0, 0, 0), 1.0), 1, Vector3(0, 1, 0), Vector3(0, 1, 0)},
         // miss: y = 2, outputs untouched
         {Vector3(-5, 2, 0), Vector3(5, 2, 0), Circle(Vector3(0, 0, 0), 1.0), 0, preset, preset},
-        // vertical line x = 3 through a circle of radius 5 at (0, 0)
-        {Vector3(3, -1, 0), Vector3(3, 1, 0), Circle(Vector3(0, 0, 0), 5.0), 2, Vector3(3, 4, 0), Vector3(3, -4, 0)},
+        // vertical line x = 3 through a circle of radius 5 at (0, 0), walked up
+        {Vector3(3, -1, 0), Vector3(3, 1, 0), Circle(Vector3(0, 0, 0), 5.0), 2, Vector3(3, -4, 0), Vector3(3, 4, 0)},
+        // the same line walked down: the points swap
+        {Vector3(3, 1, 0), Vector3(3, -1, 0), Circle(Vector3(0, 0, 0), 5.0), 2, Vector3(3, 4, 0), Vector3(3, -4, 0)},
+        // from a goal centre toward a ball level with the goal line: the
+        // second point lies on the ball's side
+        {Vector3(-15, 0, 0), Vector3(-15, 3, 0), Circle(Vector3(-15, 0, 0), 1.0), 2, Vector3(-15, -1, 0),
+         Vector3(-15, 1, 0)},
+        {Vector3(-15, 0, 0), Vector3(-17, -2, 0), Circle(Vector3(-15, 0, 0), std::sqrt(2.0)), 2, Vector3(-14, 1, 0),
+         Vector3(-16, -1, 0)},
         // no line: two equal points, a point or a centre that is not finite
         {Vector3(1, 1, 0), Vector3(1, 1, 0), Circle(Vector3(0, 0, 0), 5.0), 0, preset, preset},
         {Vector3(nan, 0, 0), Vector3(5, 0, 0), Circle(Vector3(0, 0, 0), 1.0), 0, preset, preset},
@@ -105,11 +113,43 @@ TEST(LineTest, CircleIntersections)
         Vector3 second = preset;
         const Line line = Line::makeLineFromTwoPoints(c.p1, c.p2);
         EXPECT_EQ(c.count, line.getCircleIntersectionPoints(c.circle, &first, &second));
-        // The order of the two points is not part of the contract.
-        const bool direct = first.getDistanceTo(c.first) < 1e-9 && second.getDistanceTo(c.second) < 1e-9;
-        const bool swapped = first.getDistanceTo(c.second) < 1e-9 && second.getDistanceTo(c.first) < 1e-9;
-        EXPECT_TRUE(direct || swapped) << first << " " << second;
+        // The points come in the direction from the line's first point to its second.
+        EXPECT_NEAR(0.0, first.getDistanceTo(c.first), 1e-9) << first;
+        EXPECT_NEAR(0.0, second.getDistanceTo(c.second), 1e-9) << second;
     }
+}
+
+TEST(LineTest, DistanceToAPoint)
+{
+    struct Case
+    {
+        Vector3 p1, p2, point;
+        double distance;
+    };
+    const Case cases[] = {
+        {Vector3(-5, 0, 0), Vector3(5, 0, 0), Vector3(2, -3, 0), 3.0},          // below y = 0
+        {Vector3(0, 0, 0), Vector3(1, 1, 0), Vector3(0, 2, 0), std::sqrt(2.0)}, // off y = x
+        {Vector3(-15, 0, 0), Vector3(-15, 3, 0), Vector3(-14.2, 5, 0), 0.8},    // off x = -15
+        {Vector3(1, 1, 0), Vector3(1, 1, 0), Vector3(4, 5, 0), 0.0},            // no line: no distance
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(c.distance, Line::makeLineFromTwoPoints(c.p1, c.p2).getDistanceWithPoint(c.point), 1e-12)
+            << c.point;
+}
+
+TEST(LineTest, CoefficientsWithYFirst)
+{
+    // Through (0, 1) and (2, 2): y = x/2 + 1; read as a*y + b*x + c = 0 the
+    // height at x is (-b/a)*x + (-c/a).
+    const Line line = Line::makeLineFromTwoPoints(Vector3(0, 1, 0), Vector3(2, 2, 0));
+    const double a = line.getACoefficient();
+    const double b = line.getBCoefficient();
+    const double c = line.getCCoefficient();
+    for (double x : {-3.0, 0.0, 4.0})
+        EXPECT_NEAR(x / 2 + 1, (-b / a) * x + (-c / a), 1e-12) << x;
+
+    // A line parallel to the y axis has no height: a is 0.
+    EXPECT_EQ(0.0, Line::makeLineFromTwoPoints(Vector3(-15, 0, 0), Vector3(-15, 3, 0)).getACoefficient());
 }
 
 TEST(AngleMathTest, Helpers)

@@ -97,6 +97,8 @@ TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
 {
     const Vector3 savedBall = wm.GetBallCoordinate();
     const double twoRadii = 2.0 * wm.GetBallRadius();
+    // Only the ball moves: no play-mode change left by an earlier test.
+    Access::LastGameMode(wm) = wm.GetCurrentGameMode();
     struct Case
     {
         Vector3 ball;

@@ -269,16 +269,16 @@ TEST_F(LocalisationTest, OneGoalPostWithoutALineFailsLikeNoLandmark)
 
 TEST_F(LocalisationTest, DistancesOutOfRangeNeverBecomeAPosition)
 {
-    // Whatever the reader makes of these numbers, the position stays finite.
+    // None of these is a distance a single-precision sighting can hold (1e300
+    // does not fit a float): the cycle fails and the last position stays.
     for (const char* distance : {"nan", "inf", "1e300", "-1e300"}) {
         SCOPED_TRACE(distance);
         model = std::make_unique<WorldModel>();
         See({10, 3, 0, 0}, true, {VO_F1R, VO_F2R});
+        ASSERT_TRUE(model->CanDoLocalizationDirectly());
         Feed(TimeText(1.02) + SideText("left") + "(See (F1R (pol " + distance + " 20 0)) (F2R (pol 10 -20 0)))");
-        EXPECT_TRUE(std::isfinite(model->GetMyCoordinate().x()));
-        EXPECT_TRUE(std::isfinite(model->GetMyCoordinate().y()));
-        if (!model->CanDoLocalizationDirectly())
-            ExpectVectorNear(model->GetMyCoordinate(), 10, 3, 0, 1e-3);
+        EXPECT_FALSE(model->CanDoLocalizationDirectly());
+        ExpectVectorNear(model->GetMyCoordinate(), 10, 3, 0, 1e-3);
     }
 }
 
@@ -321,18 +321,18 @@ TEST(EquationTest, SolvesThreeByThreeSystems)
     } cases[] = {
         {"identity, unit solution", {{1, 0, 0, 0.6f}, {0, 1, 0, 0.8f}, {0, 0, 1, 0}}, 0.6, 0.8, 0},
         {"identity, scaled to unit length", {{1, 0, 0, 2}, {0, 1, 0, 0}, {0, 0, 1, 0}}, 1, 0, 0},
+        // Length sqrt(1.09) = 1.044, within 0.1 of 1: left as it is.
+        {"identity, nearly unit", {{1, 0, 0, 0.6f}, {0, 1, 0, 0.8f}, {0, 0, 1, 0.3f}}, 0.6, 0.8, 0.3},
         {"rows need swapping", {{0, 1, 0, 0.8f}, {0, 0, 1, 0}, {1, 0, 0, 0.6f}}, 0.6, 0.8, 0},
-        {"full system", {{2, 1, -1, 0.8f}, {-3, -1, 2, -1.1f}, {-2, 1, 2, -0.3f}}, 0.2, 0.3, -0.1},
+        // Solves to (0.2, 0.3, -0.1), length sqrt(0.14) = 0.374166: scaled to unit length.
+        {"full system", {{2, 1, -1, 0.8f}, {-3, -1, 2, -1.1f}, {-2, 1, 2, -0.3f}}, 0.534522, 0.801784, -0.267261},
         {"tiny components drop", {{1, 0, 0, 0.00005f}, {0, 1, 0, 1}, {0, 0, 1, 0}}, 0, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Vector3 solution(9, 9, 9);
         ASSERT_TRUE(Equation(c.system, solution));
-        // "full system" solves to (0.2, 0.3, -0.1), whose length is far from 1.
-        const double length = std::sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
-        const double scale = std::fabs(length - 1) > 0.1 ? length : 1;
-        ExpectVectorNear(solution, c.x / scale, c.y / scale, c.z / scale, 1e-5);
+        ExpectVectorNear(solution, c.x, c.y, c.z, 1e-5);
     }
 }
 

@@ -332,6 +332,7 @@ TEST_F(ParseMessageTest, BadInputKeepsEarlierGoodData)
         {"(FRP (n rf) (c 1 2 3))", "Cannot Get f Part !!!\n", ""},
         {"(FRP (n lf) (f 1 2 3))", "Cannot Get c Part !!!\n", ""},
         {"(FRP (n xf) (c 1 2 3) (f 1 2 3))", "(RerorodirBehavior) unknown FootID id!\n", ""},
+        {"(FRP (n lf1) (c 1 2 3) (f 1 2 3))(FRP (n rf1) (c 1 2 3) (f 1 2 3))", "", ""},
         {"(FRP (c 1 2 3) (f 1 2 3))", "RerorodirBehavior::ParseFRP  Get name ERROR!\n", ""},
         {"(HJ (n hj9) (ax 5))(HJ (n HJ1) (ax 5))", "", ""},
         {"(HJ (n hj1) (ax abc))(HJ (n hj1))(HJ (n hj1) (ax nan))(HJ (n hj1) (ax 1e60))", "", ""},
@@ -440,6 +441,10 @@ TEST_F(ParseMessageTest, VisionItemsAndTheirFailures)
         {"(mypos 1 2 3) (myorien 4) (ballpos 1 2 3) (x) 17", "", "", 0, 0, 0, 0},
         {"(P (team Alpha) (id 12) (head (pol 1 2 3)))", "", "Find Player Error!\n", 0, 0, 0, 0},
         {"(P (team Alpha) (head (pol 1 2 3)))", "", "Find Player Error!\n", 0, 0, 0, 0},
+        // Without an id the marker alone must not find a player of either side.
+        {"(Pop1 (team Alpha) (head (pol 7.15 -4.40 -0.47)))", "", "Find Player Error!\n", 0, 0, 0, 0},
+        {"(Ptm1 (team Beta) (head (pol 7.15 -4.40 -0.47)))", "", "Find Player Error!\n", 0, 0, 0, 0},
+        {"(Pop1 (team Beta) (head (pol 7.15 -4.40 -0.47)))", "", "Find Player Error!\n", 0, 0, 0, 0},
         {"(Q (team Beta) (id 2) (head (pol 1 2 3)))", "", "Find Player Error!\n", 0, 0, 0, 0},
         {"(P (team Alpha) (id 2) (head))", "Cannot Get pol of head Part !!!\n", "", 0, 0, 0, 0},
         {"(P (team Alpha) (id 2) (lfoot (pol 1 2)))", "**Get lfoot ERROR!**\n", "", 0, 0, 0, 0},

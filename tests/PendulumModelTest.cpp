@@ -178,6 +178,33 @@ TEST(PendulumModelTest, LinkWalkFollowsSisterBeforeChild)
     EXPECT_EQ(engine->TotalMass(14), 0);
 }
 
+TEST(PendulumModelTest, Printers)
+{
+    auto engine = ShippedEngine();
+    engine->InitWalkingGait();
+    testing::internal::CaptureStdout();
+    engine->PrintRobotInfo();
+    const std::string info = testing::internal::GetCapturedStdout();
+    const std::string firstPart = "--------------- body part ---------------\n"
+                                  "       name:\ttorso\n"
+                                  "         ID:\t1\n"
+                                  "  mother ID:\t0\n"
+                                  "  sister ID:\t0\n"
+                                  "   child ID:\t2\n"
+                                  "-----------------------------------------\n\n\n";
+    EXPECT_EQ(info.substr(0, firstPart.size()), firstPart);
+    EXPECT_NE(info.find("       name:\tleft_foot\n         ID:\t13\n  mother ID:\t12\n  sister ID:\t0\n"),
+              std::string::npos);
+    testing::internal::CaptureStdout();
+    engine->PrintJointAngle();
+    const std::string angles = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(angles.rfind(">>>>>>>>>>>>>>start<<<<<<<<<<<<<<<<<\nr leg j2  :-0.33", 0), 0u);
+    EXPECT_NE(angles.find("\nl leg j3  :1.10"), std::string::npos);
+    testing::internal::CaptureStdout();
+    engine->DumpToStdout("/nonexistent/nao.xml");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Failed to load file \"/nonexistent/nao.xml\"\n");
+}
+
 TEST(PendulumModelTest, IdsAndIndents)
 {
     EXPECT_FALSE(Engine::IsValid(0));

@@ -20,15 +20,25 @@ void ExpectUnseen(const VisionSense& s)
     EXPECT_EQ(s.time, 0.0f);
 }
 
+// Each field on its own: a sum would let two swapped or opposite fields pass.
+template <typename Reading>
+void ExpectZeroReading(const Reading& r)
+{
+    EXPECT_EQ(r.x, 0.0f);
+    EXPECT_EQ(r.y, 0.0f);
+    EXPECT_EQ(r.z, 0.0f);
+    EXPECT_EQ(r.time, 0.0f);
+}
+
 TEST(PerceptorRecordsTest, EveryFieldStartsDefined)
 {
     EXPECT_EQ(FootTouchSensor().val, -1);
     EXPECT_EQ(HingeJointSense().angle, 0.0f);
     EXPECT_EQ(UniversalJointSense().angle2, 0.0f);
-    const ACCSensor acc;
-    EXPECT_EQ(acc.z + acc.time, 0.0f);
+    ExpectZeroReading(ACCSensor());
     const FRPerceptor frp;
-    EXPECT_EQ(frp.c.x + frp.c.time + frp.f.z + frp.f.time, 0.0f);
+    ExpectZeroReading(frp.c);
+    ExpectZeroReading(frp.f);
 
     const PlayerVisionInfo player;
     EXPECT_EQ(player.teamName, "");

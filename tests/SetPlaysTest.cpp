@@ -129,7 +129,7 @@ TEST_F(SetPlays, FirstGoalBeamIsSentWhereverTheRobotStands)
     EXPECT_FALSE(b->needBeam);
 }
 
-TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnown)
+TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnownAndTheRobotIsStill)
 {
     Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
     Access::MyNumber(wm) = 0;
@@ -140,6 +140,10 @@ TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnown)
     EXPECT_TRUE(b->needBeam);
 
     Access::MyNumber(wm) = 3;
+    SetGyroX(12); // still shaken by its arrival: waits
+    EXPECT_EQ(b->Think().find("(beam"), std::string::npos);
+    EXPECT_TRUE(b->needBeam);
+    SetGyroX(9.5);
     EXPECT_EQ(b->Think(), "(beam -12 -1.05 0)");
     EXPECT_FALSE(b->needBeam);
     EXPECT_EQ(b->Think().find("(beam"), std::string::npos);

@@ -118,18 +118,28 @@ TEST_F(WorldModelPositionTest, PointOnTheGoalToBallLineAtARadius)
         Vector3 ball;
         float radius;
         double x, y;
+        // Straight up the goal line both points share x: the tie gives the
+        // second point the line reports, which may lie on either side.
+        bool eitherSide;
     } cases[] = {
-        {{-10, 0, 0}, 2, -13, 0},
-        {{-15, 5, 0}, 2, -15, 2}, // straight up the goal line: the tie gives the second point
-        {{-11, 3, 0}, 5, -11, 3},
-        {{0, 0, 0}, 20, 5, 0},
+        {{-10, 0, 0}, 2, -13, 0, false},
+        {{-15, 5, 0}, 2, -15, 2, true},
+        // The goal centre is (-15, 0): 3-4-5 triangles, the side of the ball kept.
+        {{-11, 3, 0}, 5, -11, 3, false},
+        {{-11, -3, 0}, 5, -11, -3, false},
+        {{-7, -6, 0}, 5, -11, -3, false},
+        {{-18, 4, 0}, 10, -9, -8, false}, // the ball behind the goal: the point of larger x
+        {{0, 0, 0}, 20, 5, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "ball " << c.ball << " radius " << c.radius);
         Access::BallCoordinate(*model) = c.ball;
         const Vector3 point = model->GetPosOnBallToMyGoalLineWithRadius(c.radius);
         EXPECT_NEAR(point.x(), c.x, 1e-9);
-        EXPECT_NEAR(std::fabs(point.y()), std::fabs(c.y), 1e-9);
+        if (c.eitherSide)
+            EXPECT_NEAR(std::fabs(point.y()), c.y, 1e-9);
+        else
+            EXPECT_NEAR(point.y(), c.y, 1e-9);
     }
 }
 
@@ -178,13 +188,10 @@ TEST_F(WorldModelPositionTest, FrameSightingsAreConvertedAndLookedUpWithoutAddin
     Feed(Recorded(kThreeAlpha, 1)); // F1L, F1R and the ball
     const auto& local = Access::ObjectLocalCoordinate(*model);
     EXPECT_EQ(local.size(), 3u);
+    // The recorded ball is (pol 1.88 0.09 -58.15): by hand, x = 1.88 cos 58.15 cos 0.09 = 0.992070,
+    // y = 1.88 cos 58.15 sin 0.09 = 0.001558, z = 1.88 sin -58.15 = -1.596933.
     const Vector3 ball = model->GetObjectLocalCoordinate(VO_BALL);
-    const Vector3 expected
-        = model->ConvertPolarCoordinatesIntoDecareCoordinates(messageParser.visionSenseMap.at(VO_BALL));
-    EXPECT_EQ(ball.x(), expected.x());
-    EXPECT_EQ(ball.z(), expected.z());
-    EXPECT_NEAR(ball.x(), 1.88 * std::cos(58.15 * M_PI / 180), 1e-3);
-    EXPECT_LT(ball.z(), -1.5);
+    ExpectVectorNear(ball, 0.992070, 0.001558, -1.596933, 1e-5);
 
     const VisionSense seenBall = model->GetObjectPolarCoordinate(VO_BALL);
     EXPECT_FLOAT_EQ(seenBall.distance, 1.88f);

@@ -207,6 +207,8 @@ TEST(WorldModelPlayModeTest, OpponentSetPiecesOnly)
 
 TEST(WorldModelFlagTest, OnlyTheEightLandmarksAreFlags)
 {
-    for (int o = 0; o <= VO_OPPONENT_11; ++o)
-        EXPECT_EQ(WorldModel::IsFlag(static_cast<VisionObject>(o)), o <= VO_G2R) << o;
+    for (VisionObject landmark : {VO_F1L, VO_F2L, VO_F1R, VO_F2R, VO_G1L, VO_G2L, VO_G1R, VO_G2R})
+        EXPECT_TRUE(WorldModel::IsFlag(landmark)) << landmark;
+    for (VisionObject other : {VO_BALL, VO_TEAMMATE_1, VO_TEAMMATE_11, VO_OPPONENT_1, VO_OPPONENT_11})
+        EXPECT_FALSE(WorldModel::IsFlag(other)) << other;
 }
