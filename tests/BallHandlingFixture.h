@@ -2,9 +2,7 @@
 #define TARNWICK_BALLHANDLINGFIXTURE_H
 
 #include "BehaviorWorldFixture.h"
-#include "GeneralWalk.h"
 #include "HandleBallCoordinate.h"
-#include "NaoWalkBehavior.h"
 
 #include <cmath>
 #include <map>
@@ -16,10 +14,6 @@ class BallHandlingFixture : public BehaviorWorldFixture
 protected:
     void SetUp() override
     {
-        savedMode = wm.GetCurrentGameMode();
-        savedLastMode = Access::LastGameMode(wm);
-        savedGait = naowalk;
-        savedGeneralGait = generalWalker;
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
         savedFlags = Access::FlagGlobalCoordinate(wm);
@@ -30,33 +24,16 @@ protected:
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
         BallBehindMe(false);
-        SetUpright();
-    }
-
-    // The robot stands upright and at rest: the decision step sees no fall.
-    static void SetUpright()
-    {
-        Access::FallDownDetectedByACCFlag(wm) = false;
-        Access::MyFallDirection(wm) = 0;
-        Access::AverageGYR(wm) = Vector3(0, 0, 0);
-        wm.EnableFallDown(false);
     }
 
     void TearDown() override
     {
         BallBehindMe(false);
-        SetUpright();
         handleBall = HandleBallCoordinate();
         Access::FlagGlobalCoordinate(wm) = savedFlags;
         Access::CurrentServerTime(wm) = savedServerTime;
         Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
-        // Later suites read whether the play mode changed and start from a
-        // walk at rest.
-        naowalk = savedGait;
-        generalWalker = savedGeneralGait;
-        Access::CurrentGameMode(wm) = savedMode;
-        Access::LastGameMode(wm) = savedLastMode;
     }
 
     // Fills the world model's history of the ball lying behind me in x.
@@ -95,10 +72,6 @@ private:
     std::map<VisionObject, Vector3> savedFlags;
     float savedServerTime = 0;
     std::map<VisionObject, float> savedStamps;
-    TPlayMode savedMode = PM_NONE;
-    TPlayMode savedLastMode = PM_NONE;
-    NaoWalkBehavior savedGait;
-    GeneralWalk savedGeneralGait;
 };
 
 #endif

@@ -154,7 +154,7 @@ TEST_F(BallHandlingTest, DecisionChoosesTheCyclesAction)
     EXPECT_EQ(behaviour->decision, DM_FALLING);
     EXPECT_EQ(text.rfind(readData.AllStop(), 0), 0u);
     behaviour->fallingDown = false;
-    SetUpright();
+    Access::AverageGYR(wm) = Vector3(0, 0, 0);
 
     // Otherwise the ball is handled: the dribble's walk.
     behaviour->VanguardStrategy();
