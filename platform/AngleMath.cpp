@@ -18,3 +18,15 @@ float OneTurnWrapped(float angle)
         return angle + 360;
     return angle;
 }
+
+double WrapDegrees(double degrees)
+{
+    if (!std::isfinite(degrees))
+        return 0;
+    double wrapped = std::fmod(degrees, 360.0);
+    if (wrapped > 180)
+        wrapped -= 360;
+    else if (wrapped <= -180)
+        wrapped += 360;
+    return wrapped;
+}

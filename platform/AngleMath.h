@@ -13,5 +13,7 @@ double sqr(double value);
 // One turn added or taken off an angle beyond +-180 degrees (a difference of
 // two angles in [-180, 180] is then back in that range).
 float OneTurnWrapped(float angle);
+// Any angle in degrees brought into (-180, 180]; 0 for one that is not finite.
+double WrapDegrees(double degrees);
 
 #endif

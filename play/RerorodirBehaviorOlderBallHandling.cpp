@@ -14,16 +14,7 @@
 
 namespace {
 
-// Folds an angle in degrees into [-180, 180].
-float WrapDegrees(float degrees)
-{
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped > 180.0f)
-        wrapped -= 360.0f;
-    else if (wrapped < -180.0f)
-        wrapped += 360.0f;
-    return wrapped;
-}
+float Wrapped(float degrees) { return static_cast<float>(WrapDegrees(degrees)); }
 
 bool Within(float value, float low, float high) { return value >= low && value <= high; }
 
@@ -89,8 +80,8 @@ void RerorodirBehavior::PrepareShootBallSolutions()
     // The field direction from the ball to the goal, and the turn that faces it.
     float shotDirection = static_cast<float>(Rad2Deg(std::atan2(ball.y() - goal.y(), ball.x() - goal.x())));
     shotDirection = ball.y() <= 0 ? shotDirection + 180 : -(180 - shotDirection);
-    shotDirection = WrapDegrees(shotDirection);
-    const float shotTurn = WrapDegrees(shotDirection - wm.GetMyAngleToXAxis());
+    shotDirection = Wrapped(shotDirection);
+    const float shotTurn = Wrapped(shotDirection - wm.GetMyAngleToXAxis());
 
     if (!shootSideChosen) {
         shootSideChosen = true;
@@ -142,7 +133,7 @@ void RerorodirBehavior::PrepareKickBallSolutions(float direction)
     speedStrategy = atBall ? SS_BRAKE : SS_CRUISE_MEDIUM;
     walkDirection = WD_FORWARD;
 
-    turnAngle = atBall ? WrapDegrees(direction - wm.GetMyAngleToXAxis()) : wm.GetMyAngleToBall();
+    turnAngle = atBall ? Wrapped(direction - wm.GetMyAngleToXAxis()) : wm.GetMyAngleToBall();
     if (std::fabs(turnAngle) > 20)
         speedStrategy = SS_SLOW_DOWN;
     turnDirection = TurnDirectionOf(turnAngle, 5);

@@ -1,5 +1,7 @@
 #include "HeadingFix.h"
 
+#include "AngleMath.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>

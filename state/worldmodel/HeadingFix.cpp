@@ -1,19 +1,9 @@
 #include "HeadingFix.h"
 
+#include "AngleMath.h"
+
 #include <algorithm>
 #include <cmath>
-
-double WrapDegrees(double degrees)
-{
-    if (!std::isfinite(degrees))
-        return 0;
-    double wrapped = std::fmod(degrees, 360.0);
-    if (wrapped > 180)
-        wrapped -= 360;
-    else if (wrapped <= -180)
-        wrapped += 360;
-    return wrapped;
-}
 
 void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
 {

@@ -47,7 +47,4 @@ private:
     bool armed = false;
 };
 
-// The angle in degrees brought into (-180, 180].
-double WrapDegrees(double degrees);
-
 #endif
