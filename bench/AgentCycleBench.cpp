@@ -10,7 +10,8 @@
 
 namespace {
 
-std::vector<std::string> RecordedMatchMessages() { return RecordedMessages({"three-alpha1.txt", "fallen-alpha1.txt"}); }
+// Every message the server sent Home 2 in a recorded 11 against 11 match.
+std::vector<std::string> RecordedMatchMessages() { return RecordedMessages({"match-home2.txt.gz"}); }
 
 // The recorded messages with every play mode replaced by `mode`, as the
 // server names it.
@@ -28,7 +29,8 @@ std::vector<std::string> MessagesInPlayMode(const std::string& mode)
 // single cycles in microseconds.
 void TimeCycles(benchmark::State& state, const std::vector<std::string>& messages)
 {
-    agent.SetTeamName("Alpha");
+    agent.SetTeamName("Home");
+    agent.SetPlayerID("2");
     messageParser.ParseMessageInit();
     std::vector<double> cycleMicroseconds;
     cycleMicroseconds.reserve(1 << 20);

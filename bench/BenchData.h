@@ -9,18 +9,35 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
-// The non-empty lines of the recorded files, in order; with visionOnly only
+// The non-empty lines of the recorded files (gzipped when named .gz), in order; with visionOnly only
 // the messages that carry a vision report.
 inline std::vector<std::string> RecordedMessages(std::initializer_list<const char*> files, bool visionOnly = false)
 {
     std::vector<std::string> lines;
     for (const char* file : files) {
-        std::ifstream in(std::string(TARNWICK_BENCH_DATA) + "/" + file);
+        const std::string path = std::string(TARNWICK_BENCH_DATA) + "/" + file;
+        const bool gzipped = path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0;
+        std::string text;
+        if (gzipped) {
+            FILE* pipe = popen(("gzip -dc '" + path + "'").c_str(), "r");
+            char buffer[65536];
+            for (size_t n; pipe && (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+                text.append(buffer, n);
+            if (pipe)
+                pclose(pipe);
+        } else {
+            std::ifstream in(path);
+            text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
             if (!line.empty() && (!visionOnly || line.find("(See ") != std::string::npos))
                 lines.push_back(line);

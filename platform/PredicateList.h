@@ -3,6 +3,8 @@
 
 #include "Predicate.h"
 
+#include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -16,6 +18,11 @@ public:
     using const_iterator = TList::const_iterator;
 
     PredicateList() = default;
+    // Takes its memory from scratch first (no other list may use it while
+    // this one lives), then from the heap.
+    PredicateList(std::shared_ptr<std::byte[]> scratch, size_t size)
+        : mScratch(std::move(scratch)), mArena(mScratch.get(), size)
+    { }
     PredicateList(const PredicateList&) = delete;
     PredicateList& operator=(const PredicateList&) = delete;
 
@@ -32,8 +39,9 @@ public:
 
 private:
     // One arena per message: building and freeing its many small lists costs
-    // a few allocations instead of one per list. Declared first, so it
-    // outlives everything that lives in it.
+    // a few allocations instead of one per list. Declared first (after the
+    // memory it may start in), so it outlives everything that lives in it.
+    std::shared_ptr<std::byte[]> mScratch;
     std::pmr::monotonic_buffer_resource mArena{kArenaChunk};
     TList mList{&mArena};
 

@@ -125,7 +125,12 @@ private:
 
 boost::shared_ptr<PredicateList> SexpParser::Parse(const std::string& input)
 {
-    boost::shared_ptr<PredicateList> predicates(new PredicateList);
+    if (!mScratch)
+        mScratch.reset(new std::byte[kScratchSize]);
+    // The predicates hold the scratch memory as long as they live: while an
+    // earlier result still does, this one gets memory of its own.
+    boost::shared_ptr<PredicateList> predicates(mScratch.use_count() == 1 ? new PredicateList(mScratch, kScratchSize)
+                                                                          : new PredicateList);
     SexpReader reader(input);
     if (!reader.Read(*predicates)) {
         std::cerr << "(SexpParser) message dropped: " << reader.Error() << std::endl;

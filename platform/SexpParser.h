@@ -3,6 +3,9 @@
 
 #include "BaseParser.h"
 
+#include <cstddef>
+#include <memory>
+
 namespace oxygen {
 
 // The S-expression reader for server messages. A message is a sequence of
@@ -16,6 +19,13 @@ public:
     static constexpr int kMaxDepth = 32;
 
     boost::shared_ptr<PredicateList> Parse(const std::string& input) override;
+
+private:
+    // The predicates of one message are built in the same memory every cycle,
+    // which stays in the processor's caches between the cycles; a result
+    // still held when the next message comes gets memory of its own.
+    static constexpr size_t kScratchSize = 96 * 1024;
+    std::shared_ptr<std::byte[]> mScratch;
 };
 
 } // namespace oxygen

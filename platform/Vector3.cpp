@@ -3,10 +3,6 @@
 #include <cmath>
 #include <ostream>
 
-double Vector3::getDistanceTo(const Vector3& other) const { return (*this - other).length(); }
-
-double Vector3::length() const { return std::sqrt(mX * mX + mY * mY + mZ * mZ); }
-
 void Vector3::normalizeCalculation()
 {
     const double len = length();
@@ -26,22 +22,6 @@ double cosineOf(double component, double len) { return len > 0.0 ? component / l
 double Vector3::getCosAngX() const { return cosineOf(mX, length()); }
 double Vector3::getCosAngY() const { return cosineOf(mY, length()); }
 double Vector3::getCosAngZ() const { return cosineOf(mZ, length()); }
-
-Vector3& Vector3::operator+=(const Vector3& other)
-{
-    mX += other.mX;
-    mY += other.mY;
-    mZ += other.mZ;
-    return *this;
-}
-
-Vector3& Vector3::operator/=(const double& divisor)
-{
-    mX /= divisor;
-    mY /= divisor;
-    mZ /= divisor;
-    return *this;
-}
 
 std::ostream& operator<<(std::ostream& out, const Vector3& v)
 {

@@ -1,6 +1,7 @@
 #ifndef TARNWICK_VECTOR3_H
 #define TARNWICK_VECTOR3_H
 
+#include <cmath>
 #include <iosfwd>
 
 // A point or direction in metres: the common position type of the agent.
@@ -18,9 +19,9 @@ public:
     void z(double value) { mZ = value; }
 
     // Distance between two points, counting z.
-    double getDistanceTo(const Vector3& other) const;
+    double getDistanceTo(const Vector3& other) const { return (*this - other).length(); }
     double mod() const { return length(); }
-    double length() const;
+    double length() const { return std::sqrt(mX * mX + mY * mY + mZ * mZ); }
     // Scales to unit length in place; a zero vector stays zero.
     void normalizeCalculation();
     Vector3 crossProduct(const Vector3& right) const;
@@ -33,8 +34,20 @@ public:
     Vector3 operator-(const Vector3& other) const { return Vector3(mX - other.mX, mY - other.mY, mZ - other.mZ); }
     Vector3 operator*(const double& factor) const { return Vector3(mX * factor, mY * factor, mZ * factor); }
     Vector3 operator/(const double& divisor) const { return Vector3(mX / divisor, mY / divisor, mZ / divisor); }
-    Vector3& operator+=(const Vector3& other);
-    Vector3& operator/=(const double& divisor);
+    Vector3& operator+=(const Vector3& other)
+    {
+        mX += other.mX;
+        mY += other.mY;
+        mZ += other.mZ;
+        return *this;
+    }
+    Vector3& operator/=(const double& divisor)
+    {
+        mX /= divisor;
+        mY /= divisor;
+        mZ /= divisor;
+        return *this;
+    }
 
 private:
     double mX = 0.0;

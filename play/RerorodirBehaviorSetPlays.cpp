@@ -116,6 +116,11 @@ std::string RerorodirBehavior::BeforeKickOffStrategy()
         firstBeforeKickOff = false;
     }
 
+    // Half time stops the game in this mode, and the players stand wherever
+    // the first half left them: the team lines up again for the second half.
+    if (wm.IsGameModeChanged())
+        needBeam = true;
+
     // The server takes a beam only before the kick-off and after goals, so the
     // start position is taken here, once the server has told the number. A
     // beam keeps the body's motion, so a robot still shaken by its arrival

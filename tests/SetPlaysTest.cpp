@@ -149,6 +149,21 @@ TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnownAndTheRobotIsStill)
     EXPECT_EQ(b->Think().find("(beam"), std::string::npos);
 }
 
+TEST_F(SetPlays, HalfTimeBeamsTheTeamBackToItsStartPositions)
+{
+    b->needBeam = false; // beamed before the first half
+    b->firstBeforeKickOff = false;
+    Access::MyNumber(wm) = 3;
+    SetGyroX(0);
+    Access::LastGameMode(wm) = PM_PLAY_ON;
+    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    EXPECT_EQ(b->Think(), "(beam -12 -1.05 0)");
+
+    Access::LastGameMode(wm) = PM_BEFORE_KICK_OFF;
+    EXPECT_EQ(b->Think().find("(beam"), std::string::npos);
+    EXPECT_FALSE(b->needBeam);
+}
+
 TEST_F(SetPlays, BeforeKickOffJudgesFallsOnlyAfterLanding)
 {
     Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -54,6 +55,37 @@ TEST(SexpParserTest, EveryRecordedMessageParses)
         }
         EXPECT_EQ("", testing::internal::GetCapturedStderr());
     }
+}
+
+// One parser builds every message in the same memory; a result that is still
+// held, or that outlives its parser, must keep its own values.
+TEST(SexpParserTest, ResultsStayIntactWhileLaterMessagesAreParsed)
+{
+    const std::vector<std::string> lines = ReadDataLines("three-alpha1.txt");
+    ASSERT_GT(lines.size(), 3u);
+    boost::shared_ptr<oxygen::PredicateList> kept;
+    {
+        oxygen::SexpParser parser;
+        kept = parser.Parse("(time (now 7.25))");
+        for (const std::string& line : lines)
+            ASSERT_TRUE(parser.Parse(line));
+        kept.reset();
+        kept = parser.Parse("(time (now 8.5))");
+    }
+    const oxygen::Predicate* time = FindPredicate(*kept, "time");
+    ASSERT_NE(nullptr, time);
+    float now = 0;
+    EXPECT_TRUE(time->GetValue(time->begin(), "now", now));
+    EXPECT_FLOAT_EQ(8.5f, now);
+
+    oxygen::SexpParser parser;
+    boost::shared_ptr<oxygen::PredicateList> first = parser.Parse("(time (now 1.25))");
+    boost::shared_ptr<oxygen::PredicateList> second = parser.Parse(lines[1]);
+    ASSERT_TRUE(first && second);
+    const oxygen::Predicate* firstTime = FindPredicate(*first, "time");
+    ASSERT_NE(nullptr, firstTime);
+    EXPECT_TRUE(firstTime->GetValue(firstTime->begin(), "now", now));
+    EXPECT_FLOAT_EQ(1.25f, now);
 }
 
 TEST(SexpParserTest, TypedReadsOnRecordedMessage)

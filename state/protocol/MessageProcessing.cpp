@@ -2,7 +2,7 @@
 #include "Constants.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 
 std::string MessageProcessing::HingeJointCommand(const char* effectorName, float radians)
@@ -10,16 +10,18 @@ std::string MessageProcessing::HingeJointCommand(const char* effectorName, float
     // A value that is not finite would make the server drop the whole message.
     if (!std::isfinite(radians))
         radians = 0;
-    // "%g" writes what a default text stream writes (six significant digits),
-    // without building two streams for each of the 22 joints of a cycle.
+    // Six significant digits in the shortest of fixed and exponent notation:
+    // what a default text stream (or "%g") writes, without a stream or the
+    // printf machinery for each of the 22 joints of a cycle.
     char value[32];
-    const int length = std::snprintf(value, sizeof(value), "%g", static_cast<double>(radians));
+    const auto written = std::to_chars(value, value + sizeof(value), static_cast<double>(radians),
+                                       std::chars_format::general, 6);
     std::string command;
-    command.reserve(static_cast<size_t>(length) + 8);
+    command.reserve(static_cast<size_t>(written.ptr - value) + 8);
     command += '(';
     command += effectorName;
     command += ' ';
-    command += InterceptData(std::string(value, static_cast<size_t>(length)), 3);
+    command += InterceptData(std::string(value, written.ptr), 3);
     command += ')';
     return command;
 }
