@@ -131,6 +131,9 @@ public:
     bool GetLineWhichPassThroughSpecificPoint(const VisionSense& point, LineVisionInfo& line) const;
     VisionSense GetEndpointWhichIsFarFromCornerFlag(const VisionSense& point, const LineVisionInfo& line) const;
     static bool IsZeroPoint(const VisionSense& point);
+    // Whether the camera stands (nearly) on the seen line, which then runs
+    // along the line of sight: its side of a landmark cannot be told.
+    bool StandsOnSeenLine(const LineVisionInfo& line) const;
     bool CanDoLocalizationDirectly() const { return canDoLocalizationDirectly; }
     // The older method from three corner flags; it also estimates the body
     // orientation and places the other seen objects.
@@ -152,6 +155,14 @@ private:
     // line through a seen line's end points; false for a line with no finite slope.
     bool DistanceFromSeenLine(const VisionSense& point, const LineVisionInfo& line, float& distance) const;
     bool StoreSolvedPosition(float x, float y);
+    bool InsideFieldWithMargin(const Vector3& place) const;
+    bool CameraUpright() const;
+    bool SeenInSolvedOrder(const Vector3& p1, const Vector3& p2, const VisionSense& seen1,
+                           const VisionSense& seen2) const;
+    // Moves a position solved from two landmarks to the side of their line
+    // from which they are seen in the order they are.
+    void PutOnSeenSideOfLandmarks(const Vector3& p1, const Vector3& p2, const VisionSense& seen1,
+                                  const VisionSense& seen2);
 
 public:
     // State getters, beam flags and time stamps (WorldModelGetters.cpp; one-line getters here)
@@ -646,6 +657,8 @@ private:
     std::map<VisionObject, PlayerVisionInfo> rememberedOpponentMap;
     std::map<VisionObject, float> timeStampMap;
     VisionObject localizationFlag1 = kNoVisionObject;
+    // The sighting of the line point that a one-flag place is solved from.
+    VisionSense localizationSecondPoint;
     VisionObject localizationFlag2 = kNoVisionObject;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     HeadingFix headingFix;

@@ -15,6 +15,17 @@ constexpr float kSmallestBaseline = 0.01f;
 // a line this close to a goal post runs through the post's foot.
 constexpr float kCornerLineReach = 0.5f;
 constexpr float kGoalPostLineReach = 1.0f;
+// A line seen shorter than this (metres) is a sliver at the edge of the view:
+// its direction is noise.
+constexpr double kShortestUsableLine = 0.5;
+// The torso's up axis within about 50 degrees of vertical (m/s^2 along it):
+// the camera's left is then the robot's left.
+constexpr float kUprightAcceleration = 6.0f;
+// How far outside the field lines a one-flag place may lie (metres).
+constexpr double kOutsideFieldMargin = 0.5;
+// A camera this close to a line (metres, in space, so about 0.6 m over the
+// ground for a standing robot) sees it nearly edge-on.
+constexpr double kOnLineReach = 0.8;
 
 struct FlagPair
 {
@@ -83,10 +94,31 @@ void WorldModel::Localization()
     Vector3 p1;
     Vector3 p2;
     localizationOption option = LO_FAILED;
-    if (!UseFirstCompleteFlagPair(option, d1, d2, baseline, p1, p2) && CanSeeAtLeastOneFlag())
+    const bool landmarkPair = UseFirstCompleteFlagPair(option, d1, d2, baseline, p1, p2);
+    if (!landmarkPair && CanSeeAtLeastOneFlag())
         LocalizationByOneFlagAndFieldLine(option, d1, d2, baseline, p1, p2);
 
+    const Vector3 before = myCoordinate;
     if (option != LO_FAILED && SolveLocalization(option, d1, d2, baseline, p1, p2)) {
+        // Left and right in a sighting are left and right on the field only
+        // for a camera that is not lying on its side.
+        const bool upright = CameraUpright();
+        if (landmarkPair && upright)
+            PutOnSeenSideOfLandmarks(p1, p2, localizationVisionMap.at(localizationFlag1),
+                                     localizationVisionMap.at(localizationFlag2));
+        else if (!landmarkPair
+                 && (!InsideFieldWithMargin(myCoordinate)
+                     || (upright
+                         && !SeenInSolvedOrder(p1, p2, localizationVisionMap.at(localizationFlag1),
+                                               localizationSecondPoint)))) {
+            // One flag and a line tell the goal line from the touch line as
+            // seen from inside the field; a place outside, or one from which
+            // flag and line would look the other way round, is not the place.
+            myCoordinate = before;
+            MarkLocalizationFailed();
+            RecordFlagSenseMsg();
+            return;
+        }
         myLocalizationOption = option;
         canDoLocalizationDirectly = true;
         loczlizationDT = 0;
@@ -105,6 +137,18 @@ void WorldModel::MarkLocalizationFailed()
     loczlizationDT += dt;
     localizationFailed = true;
     myLocalizationOption = LO_FAILED;
+}
+
+bool WorldModel::CameraUpright() const
+{
+    // Standing or walking, gravity pulls along the torso's up axis.
+    return messageParser.GetACC().z > kUprightAcceleration;
+}
+
+bool WorldModel::InsideFieldWithMargin(const Vector3& place) const
+{
+    return std::fabs(place.x()) <= fieldLength / 2 + kOutsideFieldMargin
+        && std::fabs(place.y()) <= fieldWidth / 2 + kOutsideFieldMargin;
 }
 
 bool WorldModel::InLocalizationFrame(VisionObject o) const { return localizationVisionMap.count(o) > 0; }
@@ -147,6 +191,37 @@ bool WorldModel::StoreSolvedPosition(float x, float y)
     myCoordinate.x(x);
     myCoordinate.y(y);
     return true;
+}
+
+// The distances to two points of a field line leave two places, mirror
+// images across that line; the solvers below take the one on the field's side.
+// A robot behind a goal line (a goalie in its goal) or beyond a touch line sees
+// the two points the other way round. Whether, from the solved place, the
+// second point lies left of the first as its sighting does.
+bool WorldModel::SeenInSolvedOrder(const Vector3& p1, const Vector3& p2, const VisionSense& seen1,
+                                   const VisionSense& seen2) const
+{
+    const double lineX = p2.x() - p1.x();
+    const double lineY = p2.y() - p1.y();
+    const double solvedOrder = lineX * (myCoordinate.y() - p1.y()) - lineY * (myCoordinate.x() - p1.x());
+    const double seenOrder = std::sin(ConvertAngleIntoRadian(seen2.theta - seen1.theta));
+    return solvedOrder * seenOrder >= 0;
+}
+
+void WorldModel::PutOnSeenSideOfLandmarks(const Vector3& p1, const Vector3& p2, const VisionSense& seen1,
+                                          const VisionSense& seen2)
+{
+    if (SeenInSolvedOrder(p1, p2, seen1, seen2))
+        return;
+    const double lineX = p2.x() - p1.x();
+    const double lineY = p2.y() - p1.y();
+    const double lengthSquared = lineX * lineX + lineY * lineY;
+    if (!(lengthSquared > 0))
+        return;
+    const double along = ((myCoordinate.x() - p1.x()) * lineX + (myCoordinate.y() - p1.y()) * lineY) / lengthSquared;
+    const double footX = p1.x() + along * lineX;
+    const double footY = p1.y() + along * lineY;
+    StoreSolvedPosition(static_cast<float>(2 * footX - myCoordinate.x()), static_cast<float>(2 * footY - myCoordinate.y()));
 }
 
 // The goal-line solvers: x from the distance to the goal line, y where the two
@@ -238,6 +313,10 @@ void WorldModel::LocalizationByCornerFlagAndFieldLine(VisionObject& flag, locali
     for (const CornerFlagRule& rule : kCornerFlagRules) {
         if (rule.flag != flag)
             continue;
+        // Which side of the flag the first line leaves to tells goal line from
+        // touch line; standing on that line, the side is a coin toss.
+        if (StandsOnSeenLine(first))
+            return;
         const VisionSense far1 = GetEndpointWhichIsFarFromCornerFlag(seen, first);
         const bool firstRunsLeft = far1.theta > seen.theta;
         const bool firstIsGoalLine = rule.goalLineRunsLeft ? firstRunsLeft : far1.theta < seen.theta;
@@ -248,6 +327,7 @@ void WorldModel::LocalizationByCornerFlagAndFieldLine(VisionObject& flag, locali
             return;
         d1 = seen.distance;
         d2 = far.distance;
+        localizationSecondPoint = far;
         baseline = ConvertPolarCoordinatesIntoDecareCoordinates(seen).getDistanceTo(
             ConvertPolarCoordinatesIntoDecareCoordinates(far));
         p1 = GetObjectCoordinate(flag);
@@ -265,7 +345,7 @@ void WorldModel::LocalizationByGoalFlagAndFieldLine(VisionObject& flag, localiza
     option = LO_FAILED;
     const VisionSense seen = GetObjectPolarCoordinate(flag);
     LineVisionInfo line;
-    if (!GetLineWhichPassThroughSpecificPoint(seen, line))
+    if (!GetLineWhichPassThroughSpecificPoint(seen, line) || StandsOnSeenLine(line))
         return;
     const VisionSense far = GetEndpointWhichIsFarFromCornerFlag(seen, line);
     if (IsZeroPoint(far))
@@ -274,6 +354,7 @@ void WorldModel::LocalizationByGoalFlagAndFieldLine(VisionObject& flag, localiza
         ConvertPolarCoordinatesIntoDecareCoordinates(far));
     d1 = GetMyDistanceToFlag(flag);
     d2 = far.distance;
+    localizationSecondPoint = far;
     p1 = GetObjectCoordinate(flag);
     // Seen to the right of the post, the far end lies toward +y on the left
     // team's own goal line and toward -y on the goal line it attacks.
@@ -296,7 +377,7 @@ bool WorldModel::DistanceFromSeenLine(const VisionSense& point, const LineVision
     const float ay = a.y();
     const float bx = b.x();
     const float by = b.y();
-    if (ax == bx)
+    if (ax == bx || a.getDistanceTo(b) < kShortestUsableLine)
         return false;
     const float k = (ay - by) / (ax - bx);
     const float c = ay - ax * k;
@@ -337,6 +418,16 @@ VisionSense WorldModel::GetEndpointWhichIsFarFromCornerFlag(const VisionSense& p
     const double toBegin = p.getDistanceTo(ConvertPolarCoordinatesIntoDecareCoordinates(line.begin));
     const double toEnd = p.getDistanceTo(ConvertPolarCoordinatesIntoDecareCoordinates(line.end));
     return toBegin > toEnd ? line.begin : line.end;
+}
+
+bool WorldModel::StandsOnSeenLine(const LineVisionInfo& line) const
+{
+    const Vector3 a = ConvertPolarCoordinatesIntoDecareCoordinates(line.begin);
+    const Vector3 along = ConvertPolarCoordinatesIntoDecareCoordinates(line.end) - a;
+    const double length = along.length();
+    if (!(length > 0))
+        return false;
+    return a.crossProduct(along).length() / length < kOnLineReach;
 }
 
 bool WorldModel::IsZeroPoint(const VisionSense& point)
