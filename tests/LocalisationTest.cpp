@@ -45,12 +45,13 @@ class LocalisationTest : public PoseFixture
 {
 protected:
     // One cycle in which the agent at eye sees the given landmarks and lines.
-    void See(const Viewpoint& eye, bool leftTeam, const std::vector<VisionObject>& seen, const std::string& lines = "")
+    void See(const Viewpoint& eye, bool leftTeam, const std::vector<VisionObject>& seen, const std::string& lines = "",
+             const std::string& sensors = "")
     {
         std::string vision = "(See";
         for (VisionObject id : seen)
             vision += " " + Sighting(eye, id, leftTeam);
-        Feed(TimeText(1) + SideText(leftTeam ? "left" : "right") + vision + " " + lines + ")");
+        Feed(TimeText(1) + SideText(leftTeam ? "left" : "right") + sensors + vision + " " + lines + ")");
     }
 
     void ExpectFailedCycle()
@@ -408,6 +409,54 @@ bool TrueCameraPosition(const std::string& message, double& x, double& y)
     x = std::stod(found[1]);
     y = std::stod(found[2]);
     return true;
+}
+
+// The server puts a robot that broke a rule just outside a touch line, and a
+// goalie can stand in its goal: the landmarks' distances fit a place inside
+// the field as well, but there they would be seen the other way round.
+TEST_F(LocalisationTest, BeyondTheLandmarksLineThePlaceIsTheMirrorImage)
+{
+    const struct
+    {
+        std::vector<VisionObject> pair;
+        double x;
+        double y;
+    } cases[] = {
+        {{VO_F1L, VO_F1R}, -3.6, 10.5}, {{VO_F2L, VO_F2R}, 4, -10.6}, {{VO_G1L, VO_G2L}, -15.6, 0.4},
+        {{VO_G1R, VO_G2R}, 15.5, -0.3}, {{VO_F1L, VO_F1R}, -3.6, 9.5}, {{VO_G1L, VO_G2L}, -14.4, 0.4},
+    };
+    for (bool leftTeam : {true, false})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.x << "," << c.y << (leftTeam ? " left" : " right"));
+            model = std::make_unique<WorldModel>();
+            const Viewpoint eye{c.x, c.y, kCameraHeight, 30};
+            See(eye, leftTeam, c.pair, "", "(ACC (n torso) (a 0 0 9.81))");
+            // The distances run from the camera, 0.54 m up: half a metre from
+            // the line that puts the place a quarter of a metre farther out.
+            ExpectVectorNear(model->GetMyCoordinate(), c.x, c.y, 0, 0.3);
+        }
+}
+
+// A goalie of a real match on and behind its goal line, turning: its own goal
+// line runs through the camera, its corner flag is the only one in view, or the
+// goal posts are seen from inside the goal. No cycle may put it elsewhere on
+// the field (once these cycles put it 12 m away, by the corner flag's touch
+// line, and it walked off the field).
+TEST_F(LocalisationTest, GoalieOnAndBehindItsGoalLineStaysInItsGoalMouth)
+{
+    agent.SetTeamName("Home");
+    size_t placed = 0;
+    for (const std::string& message : ReadDataLines("goal-line-home1.txt")) {
+        Feed(message);
+        double x = 0;
+        double y = 0;
+        if (!messageParser.ReceivedNewVisionMsg() || !TrueCameraPosition(message, x, y))
+            continue;
+        const Vector3 me = model->GetMyCoordinate();
+        EXPECT_LT(std::hypot(me.x() - x, me.y() - y), 1.0) << message.substr(0, 80);
+        placed += model->CanDoLocalizationDirectly();
+    }
+    EXPECT_GT(placed, 5u);
 }
 
 TEST_F(LocalisationTest, RecordedMatchesStayCloseToTheTruePosition)
