@@ -6,6 +6,7 @@
 #include <boost/pointer_cast.hpp>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,16 @@ const oxygen::Predicate* FindPredicate(const oxygen::PredicateList& list, const 
         if (predicate.name == name)
             return &predicate;
     return nullptr;
+}
+
+// The server time of a parsed message; not a number when there is none.
+float ServerTimeOf(const oxygen::PredicateList& list)
+{
+    const oxygen::Predicate* time = FindPredicate(list, "time");
+    float now = std::nanf("");
+    if (time)
+        time->GetValue(time->begin(), "now", now);
+    return now;
 }
 
 } // namespace
@@ -72,20 +83,13 @@ TEST(SexpParserTest, ResultsStayIntactWhileLaterMessagesAreParsed)
         kept.reset();
         kept = parser.Parse("(time (now 8.5))");
     }
-    const oxygen::Predicate* time = FindPredicate(*kept, "time");
-    ASSERT_NE(nullptr, time);
-    float now = 0;
-    EXPECT_TRUE(time->GetValue(time->begin(), "now", now));
-    EXPECT_FLOAT_EQ(8.5f, now);
+    EXPECT_FLOAT_EQ(8.5f, ServerTimeOf(*kept));
 
     oxygen::SexpParser parser;
     boost::shared_ptr<oxygen::PredicateList> first = parser.Parse("(time (now 1.25))");
     boost::shared_ptr<oxygen::PredicateList> second = parser.Parse(lines[1]);
     ASSERT_TRUE(first && second);
-    const oxygen::Predicate* firstTime = FindPredicate(*first, "time");
-    ASSERT_NE(nullptr, firstTime);
-    EXPECT_TRUE(firstTime->GetValue(firstTime->begin(), "now", now));
-    EXPECT_FLOAT_EQ(1.25f, now);
+    EXPECT_FLOAT_EQ(1.25f, ServerTimeOf(*first));
 }
 
 TEST(SexpParserTest, TypedReadsOnRecordedMessage)
