@@ -144,10 +144,8 @@ std::string RerorodirBehavior::OppKickOffStrategy()
 {
     ResetWalkAndStrategyData();
     wm.SetBeamSignal(true);
-    if (needBeam) {
-        needBeam = false;
-        return SetBeamCoordinate();
-    }
+    // No beam here: the server takes none once the kick-off is called, so a
+    // robot that has not beamed yet keeps its turn for the next goal or half.
     std::string text;
     if (FallGuard(true, text))
         return text;

@@ -62,17 +62,19 @@ TEST_F(SetPlays, BeamTextsFollowTheStartPositionTables)
     }
 }
 
-TEST_F(SetPlays, OpponentKickOffBeamsOnceAsTheCyclesWholeText)
+// The server ignores a beam once the kick-off is called: a robot that joined
+// too late to beam before it stands and keeps its beam for later.
+TEST_F(SetPlays, OpponentKickOffNeverBeams)
 {
     Access::CurrentGameMode(wm) = PM_KICK_OFF_OPP;
     Access::MyNumber(wm) = 3;
-    EXPECT_EQ(b->Think(), "(beam -12 -1.05 0)");
-    EXPECT_TRUE(wm.GetBeamSignal());
     for (int cycle = 0; cycle < 3; ++cycle) {
         const std::string text = b->Think();
         EXPECT_EQ(text.find("(beam"), std::string::npos);
         EXPECT_EQ(SplitJointCommands(text).size(), 22u);
     }
+    EXPECT_TRUE(wm.GetBeamSignal());
+    EXPECT_TRUE(b->needBeam);
     EXPECT_EQ(b->myRole, ROLE_NULL);
     EXPECT_EQ(b->lastRole, ROLE_NULL);
 }
