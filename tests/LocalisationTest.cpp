@@ -422,7 +422,7 @@ TEST_F(LocalisationTest, BeyondTheLandmarksLineThePlaceIsTheMirrorImage)
         double x;
         double y;
     } cases[] = {
-        {{VO_F1L, VO_F1R}, -3.6, 10.5}, {{VO_F2L, VO_F2R}, 4, -10.6}, {{VO_G1L, VO_G2L}, -15.6, 0.4},
+        {{VO_F1L, VO_F1R}, -3.6, 10.5}, {{VO_F2L, VO_F2R}, 4, -10.6},  {{VO_G1L, VO_G2L}, -15.6, 0.4},
         {{VO_G1R, VO_G2R}, 15.5, -0.3}, {{VO_F1L, VO_F1R}, -3.6, 9.5}, {{VO_G1L, VO_G2L}, -14.4, 0.4},
     };
     for (bool leftTeam : {true, false})

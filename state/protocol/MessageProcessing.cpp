@@ -1,8 +1,8 @@
 #include "MessageProcessing.h"
 #include "Constants.h"
 
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 std::string MessageProcessing::HingeJointCommand(const char* effectorName, float radians)
@@ -14,8 +14,8 @@ std::string MessageProcessing::HingeJointCommand(const char* effectorName, float
     // what a default text stream (or "%g") writes, without a stream or the
     // printf machinery for each of the 22 joints of a cycle.
     char value[32];
-    const auto written = std::to_chars(value, value + sizeof(value), static_cast<double>(radians),
-                                       std::chars_format::general, 6);
+    const auto written
+        = std::to_chars(value, value + sizeof(value), static_cast<double>(radians), std::chars_format::general, 6);
     std::string command;
     command.reserve(static_cast<size_t>(written.ptr - value) + 8);
     command += '(';

@@ -155,6 +155,8 @@ private:
     // line through a seen line's end points; false for a line with no finite slope.
     bool DistanceFromSeenLine(const VisionSense& point, const LineVisionInfo& line, float& distance) const;
     bool StoreSolvedPosition(float x, float y);
+    // Corrects or refuses the place just solved; false refuses it.
+    bool CheckSolvedPlaceAgainstSightings(bool landmarkPair, const Vector3& p1, const Vector3& p2);
     bool InsideFieldWithMargin(const Vector3& place) const;
     bool CameraUpright() const;
     bool SeenInSolvedOrder(const Vector3& p1, const Vector3& p2, const VisionSense& seen1,
@@ -657,9 +659,9 @@ private:
     std::map<VisionObject, PlayerVisionInfo> rememberedOpponentMap;
     std::map<VisionObject, float> timeStampMap;
     VisionObject localizationFlag1 = kNoVisionObject;
+    VisionObject localizationFlag2 = kNoVisionObject;
     // The sighting of the line point that a one-flag place is solved from.
     VisionSense localizationSecondPoint;
-    VisionObject localizationFlag2 = kNoVisionObject;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     HeadingFix headingFix;
     bool rotationResetLastCycle = false;

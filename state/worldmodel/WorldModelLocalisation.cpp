@@ -99,34 +99,35 @@ void WorldModel::Localization()
         LocalizationByOneFlagAndFieldLine(option, d1, d2, baseline, p1, p2);
 
     const Vector3 before = myCoordinate;
-    if (option != LO_FAILED && SolveLocalization(option, d1, d2, baseline, p1, p2)) {
-        // Left and right in a sighting are left and right on the field only
-        // for a camera that is not lying on its side.
-        const bool upright = CameraUpright();
-        if (landmarkPair && upright)
-            PutOnSeenSideOfLandmarks(p1, p2, localizationVisionMap.at(localizationFlag1),
-                                     localizationVisionMap.at(localizationFlag2));
-        else if (!landmarkPair
-                 && (!InsideFieldWithMargin(myCoordinate)
-                     || (upright
-                         && !SeenInSolvedOrder(p1, p2, localizationVisionMap.at(localizationFlag1),
-                                               localizationSecondPoint)))) {
-            // One flag and a line tell the goal line from the touch line as
-            // seen from inside the field; a place outside, or one from which
-            // flag and line would look the other way round, is not the place.
-            myCoordinate = before;
-            MarkLocalizationFailed();
-            RecordFlagSenseMsg();
-            return;
-        }
+    if (option != LO_FAILED && SolveLocalization(option, d1, d2, baseline, p1, p2)
+        && CheckSolvedPlaceAgainstSightings(landmarkPair, p1, p2)) {
         myLocalizationOption = option;
         canDoLocalizationDirectly = true;
         loczlizationDT = 0;
         cornerFlagSenseMap.clear();
         return;
     }
+    myCoordinate = before;
     MarkLocalizationFailed();
     RecordFlagSenseMsg();
+}
+
+// Left and right in a sighting are left and right on the field only for a
+// camera that is not lying on its side. Two landmarks seen the other way round
+// mean the mirror place. One flag and a line tell the goal line from the touch
+// line as seen from inside the field: a place outside, or one from which flag
+// and line would look the other way round, is not the place.
+bool WorldModel::CheckSolvedPlaceAgainstSightings(bool landmarkPair, const Vector3& p1, const Vector3& p2)
+{
+    const bool upright = CameraUpright();
+    const VisionSense& seen1 = localizationVisionMap.at(localizationFlag1);
+    if (landmarkPair) {
+        if (upright)
+            PutOnSeenSideOfLandmarks(p1, p2, seen1, localizationVisionMap.at(localizationFlag2));
+        return true;
+    }
+    return InsideFieldWithMargin(myCoordinate)
+        && (!upright || SeenInSolvedOrder(p1, p2, seen1, localizationSecondPoint));
 }
 
 void WorldModel::MarkLocalizationFailed()
@@ -221,7 +222,8 @@ void WorldModel::PutOnSeenSideOfLandmarks(const Vector3& p1, const Vector3& p2, 
     const double along = ((myCoordinate.x() - p1.x()) * lineX + (myCoordinate.y() - p1.y()) * lineY) / lengthSquared;
     const double footX = p1.x() + along * lineX;
     const double footY = p1.y() + along * lineY;
-    StoreSolvedPosition(static_cast<float>(2 * footX - myCoordinate.x()), static_cast<float>(2 * footY - myCoordinate.y()));
+    StoreSolvedPosition(static_cast<float>(2 * footX - myCoordinate.x()),
+                        static_cast<float>(2 * footY - myCoordinate.y()));
 }
 
 // The goal-line solvers: x from the distance to the goal line, y where the two
