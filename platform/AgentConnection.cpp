@@ -68,9 +68,15 @@ void AgentConnection::SetHostIP(const std::string& text)
         mHost = text;
         return;
     }
+    const std::string portText = text.substr(colon + 1);
     int port = 0;
-    if (colon == 0 || !ParsePort(text.substr(colon + 1), port)) {
-        std::cerr << kPrefix << "ignoring server address \"" << text << "\": expected HOST or HOST:PORT" << std::endl;
+    if (colon == 0 || !ParsePort(portText, port)) {
+        std::cerr << kPrefix << "ignoring server address \"" << text << "\": ";
+        if (colon == 0)
+            std::cerr << "expected HOST or HOST:PORT";
+        else
+            std::cerr << "port \"" << portText << "\" is not a number from 1 to 65535";
+        std::cerr << "; keeping " << mHost << ":" << mPort << std::endl;
         return;
     }
     mHost = text.substr(0, colon);

@@ -128,18 +128,25 @@ TEST(AgentConnectionFailureTest, BrokenServersEndTheConnectionWithOneLine)
 
 TEST(AgentConnectionSettingsTest, HostWithOptionalPort)
 {
+    // A rejected address keeps the one set before and says why in one line.
     struct Case
     {
         const char* text;
         const char* host;
         int port;
-        bool rejected;
+        const char* why; // nullptr: accepted
     };
     const Case cases[] = {
-        {"10.0.0.5", "10.0.0.5", 3100, false},          {"10.0.0.5:3150", "10.0.0.5", 3150, false},
-        {"localhost:65535", "localhost", 65535, false}, {"10.0.0.5:", "127.0.0.1", 3100, true},
-        {"10.0.0.5:0", "127.0.0.1", 3100, true},        {"10.0.0.5:65536", "127.0.0.1", 3100, true},
-        {"10.0.0.5:31a0", "127.0.0.1", 3100, true},     {":3100", "127.0.0.1", 3100, true},
+        {"10.0.0.5", "10.0.0.5", 3100, nullptr},
+        {"10.0.0.5:3150", "10.0.0.5", 3150, nullptr},
+        {"localhost:65535", "localhost", 65535, nullptr},
+        {"10.0.0.5:1", "10.0.0.5", 1, nullptr},
+        {"10.0.0.5:", "127.0.0.1", 3100, "port \"\" is not a number from 1 to 65535"},
+        {"10.0.0.5:0", "127.0.0.1", 3100, "port \"0\" is not a number from 1 to 65535"},
+        {"10.0.0.5:65536", "127.0.0.1", 3100, "port \"65536\" is not a number from 1 to 65535"},
+        {"10.9.9.9:99999", "127.0.0.1", 3100, "port \"99999\" is not a number from 1 to 65535"},
+        {"10.0.0.5:31a0", "127.0.0.1", 3100, "port \"31a0\" is not a number from 1 to 65535"},
+        {":3100", "127.0.0.1", 3100, "expected HOST or HOST:PORT"},
     };
     for (const Case& c : cases) {
         AgentConnection connection;
@@ -148,7 +155,11 @@ TEST(AgentConnectionSettingsTest, HostWithOptionalPort)
         const std::string error = testing::internal::GetCapturedStderr();
         EXPECT_EQ(connection.GetHost(), c.host) << c.text;
         EXPECT_EQ(connection.GetPort(), c.port) << c.text;
-        EXPECT_EQ(error.empty(), !c.rejected) << c.text;
+        const std::string expected =
+            c.why ? std::string("(AgentConnection) ignoring server address \"") + c.text + "\": " + c.why +
+                        "; keeping 127.0.0.1:3100\n"
+                  : "";
+        EXPECT_EQ(error, expected) << c.text;
     }
 }
 

@@ -68,6 +68,15 @@ protected:
         wm.SetBeamAction(false);
     }
 
+    // Play has been in `mode` for more than this cycle: the world model keeps
+    // the last cycle's mode beside the current one, and a change between the
+    // two starts a set play afresh.
+    static void StayIn(TPlayMode mode)
+    {
+        Access::LastGameMode(wm) = mode;
+        Access::CurrentGameMode(wm) = mode;
+    }
+
     static void SetUpright()
     {
         Access::FallDownDetectedByACCFlag(wm) = false;

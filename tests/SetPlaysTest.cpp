@@ -133,7 +133,7 @@ TEST_F(SetPlays, FirstGoalBeamIsSentWhereverTheRobotStands)
 
 TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnownAndTheRobotIsStill)
 {
-    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    StayIn(PM_BEFORE_KICK_OFF);
     Access::MyNumber(wm) = 0;
     const std::string unnumbered = b->Think();
     EXPECT_EQ(unnumbered.find("(beam"), std::string::npos);

@@ -36,7 +36,7 @@ TEST_F(TeamTalk, SpeaksTheTeamFrameOnlyInItsTurn)
 
 TEST_F(TeamTalk, StandingSetPlayEndsWithTheSayPieceInTheTurn)
 {
-    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    StayIn(PM_BEFORE_KICK_OFF);
     b->needBeam = false;
     Access::CurrentServerTime(wm) = 10.0f;
     const std::vector<JointCommandPiece> pieces = SplitJointCommands(b->Think());
