@@ -76,6 +76,54 @@ TEST_F(BallHandlingTest, OwnKickOffPreparesThePassOfTheChosenSide)
     }
 }
 
+// A side step toward the goal that the dribble started in an earlier cycle is
+// carried through the whole ball-handling cycle, to either side: nothing ahead
+// of the dribble may clear the walk request, or the agent would brake at the
+// ball without stepping and never line up with the goal. Once both posts are
+// on opposite sides of the view the step ends.
+TEST_F(BallHandlingTest, HandlingKeepsTheRunningSideStepUntilTheGoalMouthIsAhead)
+{
+    struct Case
+    {
+        TTeamIndex team;
+        HorizonMoveDirection step;
+        VisionObject postInView;
+        float postBearing;
+        VisionObject otherPost;
+        float otherBearing;
+    };
+    const std::vector<Case> cases = {
+        {TI_LEFT, HMD_LEFT, VO_G1R, 10, VO_G2R, -5},
+        {TI_LEFT, HMD_RIGHT, VO_G2R, -10, VO_G1R, 5},
+        {TI_RIGHT, HMD_LEFT, VO_G2L, 10, VO_G1L, -5},
+        {TI_RIGHT, HMD_RIGHT, VO_G1L, -10, VO_G2L, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "team " << c.team << ", step " << c.step);
+        RerorodirBehavior fresh;
+        Access::MyTeamIndex(wm) = c.team;
+        SeeNothing();
+        SeeBall(0.4f, 0); // midfield, no opponent near: the heading is not acceptable
+        See(c.postInView, 15, c.postBearing);
+        fresh.HandleBall(); // the first walk cycle starts the gait and clears the walk state
+        fresh.dribbleAdjusting = true;
+        fresh.dribbleAdjustingToGoal = true;
+        fresh.horizonMoveDirection = c.step;
+        for (int cycle = 1; cycle <= 3; ++cycle) {
+            const std::string text = fresh.HandleBall();
+            EXPECT_EQ(fresh.horizonMoveDirection, c.step) << "cycle " << cycle;
+            EXPECT_EQ(fresh.speedStrategy, SS_BRAKE) << "cycle " << cycle;
+            EXPECT_EQ(fresh.walkDirection, WD_FORWARD) << "cycle " << cycle;
+            EXPECT_TRUE(fresh.dribbleAdjusting) << "cycle " << cycle;
+            EXPECT_EQ(text.find("nan"), std::string::npos);
+        }
+        See(c.otherPost, 15, c.otherBearing);
+        fresh.HandleBall();
+        EXPECT_EQ(fresh.horizonMoveDirection, HMD_NONE);
+        EXPECT_FALSE(fresh.dribbleAdjusting);
+    }
+}
+
 TEST_F(BallHandlingTest, KickOffSideIsDrawnOncePerKick)
 {
     Access::CurrentGameMode(wm) = PM_KICK_OFF_OUR;
