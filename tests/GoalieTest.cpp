@@ -181,6 +181,41 @@ TEST_F(GoalieAction, GuardsOnTheCircleAndFacesTheBallThere)
     EXPECT_NEAR(behaviour->turnAngle, behaviour->headYawTarget, 1e-4);
 }
 
+// The goalie's head stays on the ball while it is in view and for a second
+// after it left the view (on the remembered place, to either side); only a
+// ball older than that starts the head scan, whose first step turns 7 degrees
+// left of the measured head.
+TEST_F(GoalieAction, HeadHoldsTheRememberedBallForASecondThenScans)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 ball;
+        bool inView;
+        float age;
+        float head;
+    };
+    // From (-14, 0) facing +x: the ball at (-12, +-2) lies 45 degrees aside.
+    const Case cases[] = {
+        {"in view, left", Vector3(-12, 2, 0), true, 0.0f, 45.0f},
+        {"in view, right", Vector3(-12, -2, 0), true, 0.0f, -45.0f},
+        {"just left the view, left", Vector3(-12, 2, 0), false, 0.5f, 45.0f},
+        {"just left the view, right", Vector3(-12, -2, 0), false, 0.5f, -45.0f},
+        {"out of view for two seconds", Vector3(-12, -2, 0), false, 2.0f, 7.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RerorodirBehavior fresh;
+        fresh.myRole = ROLE_GOALIE;
+        Place(Vector3(-14, 0, 0), 0.0f, c.ball);
+        if (!c.inView)
+            messageParser.visionSenseMap.erase(VO_BALL);
+        Access::TimeStampMap(wm)[VO_BALL] = wm.GetCurrentServerTime() - c.age;
+        fresh.GoalieWalkRequest();
+        EXPECT_NEAR(fresh.headYawTarget, c.head, 1e-3);
+    }
+}
+
 TEST_F(GoalieAction, WalksBackwardWhenBeyondItsPointOnTheBallSide)
 {
     // Ball wide at (-12, 4): guard point (-14.4, 0.8). From (-13.5, 1.5) the
