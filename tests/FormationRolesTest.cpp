@@ -119,6 +119,47 @@ TEST_F(SupportMovement, BehindTheBallItWalksStraightToTheSupportPoint)
     ExpectRequest(WD_FORWARD, -43.15f, SS_SLOW_DOWN, HMD_NONE);
 }
 
+// Whatever way the supporter walks, a ball out of view starts the head scan
+// (its first step turns the head 7 degrees left of the measured 0), and a ball
+// in view never does: near its point the head looks ahead, elsewhere it stays
+// where the ball had it.
+TEST_F(SupportMovement, HeadScansOnlyWhileTheBallIsOutOfViewInEveryPhase)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float heading;
+        Vector3 ball;
+        bool ballBehind;
+        float headInView;
+    };
+    const float kept = 33; // where the head was
+    const Case cases[] = {
+        {"near its point", {-4.2, 0.4, 0}, 0, {-2, 0, 0}, false, 0},
+        {"far from its point", {-5, 3, 0}, 0, {0, 0, 0}, false, kept},
+        {"round the ball behind it", {1, 0.5, 0}, 180, {0, 0, 0}, true, kept},
+    };
+    auto ballBehindMe = [](bool behind) {
+        const Vector3 ball = wm.GetBallCoordinate();
+        Access::BallCoordinate(wm) = wm.GetMyCoordinate() + Vector3(behind ? -1 : 1, 0, 0);
+        for (int i = 0; i < WorldModel::ballXHistorySize; ++i)
+            wm.UpdateBallXPosLessThanMineArray();
+        Access::BallCoordinate(wm) = ball;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool inView : {true, false}) {
+            Place(c.me, c.heading, c.ball, inView);
+            ballBehindMe(c.ballBehind);
+            behaviour->headYawTarget = kept;
+            behaviour->ViceVanguard_2_AdvanceAction();
+            EXPECT_NEAR(behaviour->headYawTarget, inView ? c.headInView : 7.0f, 0.01) << "in view " << inView;
+        }
+    }
+    ballBehindMe(false);
+}
+
 TEST_F(SupportMovement, ABallLevelWithTheGoalCentreGivesAFiniteWalk)
 {
     for (const Vector3& me : {Vector3(-14, 2, 0), Vector3(-16, 4, 0), Vector3(-15, 5, 0)}) {
