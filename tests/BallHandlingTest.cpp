@@ -25,6 +25,8 @@ TEST_F(BallHandlingTest, LostBallStopsTheDribbleAfterTwentyCycles)
         EXPECT_EQ(behaviour->speedStrategy, SS_SLOW_DOWN) << "cycle " << cycle;
         EXPECT_EQ(behaviour->turnAngle, 0) << "cycle " << cycle;
         EXPECT_EQ(behaviour->horizonMoveDirection, HMD_NONE) << "cycle " << cycle;
+        // The head scans: each step 7 degrees left of the measured head at 0.
+        EXPECT_EQ(behaviour->headYawTarget, 7.0f) << "cycle " << cycle;
     }
 
     // Placed again: the head turns to the ball, at 45 degrees, and the count
