@@ -33,8 +33,9 @@ for fuzzer in build-fuzz/tests/fuzz/fuzz_*; do
     echo "fuzzing $name: crashed (report above)"
     exit 1
   fi
-  # libFuzzer ends with "Done N runs in S second(s)".
-  sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/'"$name"': \1 inputs in \2 s, no crash/p' "$log"
+  # libFuzzer's last line is "Done N runs in S second(s)".
+  summary=$(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 inputs in \2 s/p' "$log")
+  echo "$name: ${summary:-finished}, no crash"
   rm -rf "$corpus" "$log"
 done
 echo "all tests passed"
