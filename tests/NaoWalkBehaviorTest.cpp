@@ -236,6 +236,46 @@ TEST_F(NaoWalkBehaviorTest, SmallSideStepIsRewrittenAndUsesHalfTheRange)
     EXPECT_FLOAT_EQ(fullRange.GetLeftAnkleAngle(), -1.25f);
 }
 
+// Stepping in place (side steps up to 22 degrees, 2.75 a tick), a side step
+// asked for one regular step: a left step spreads the legs while the left foot
+// swings (ticks 6-8), a right step while the right foot swings (ticks 2-4) and
+// closes them while the left foot swings; the small steps go half as far.
+TEST_F(NaoWalkBehaviorTest, SideStepsSpreadTheLegsWhileTheirFootSwings)
+{
+    const struct
+    {
+        HorizonMoveDirection asked;
+        HorizonMoveDirection passedOn;
+        float leftHipRoll[8]; // after each tick of the step
+    } cases[] = {
+        {HMD_LEFT, HMD_LEFT, {0, 0, 0, 0, 0, 2.75f, 5.5f, 8.25f}},
+        {HMD_RIGHT, HMD_RIGHT, {0, 2.75f, 5.5f, 8.25f, 5.5f, 2.75f, 0, 0}},
+        {HMD_LEFT_SMALL, HMD_LEFT, {0, 0, 0, 0, 0, 1.375f, 2.75f, 4.125f}},
+        {HMD_RIGHT_SMALL, HMD_RIGHT, {0, 1.375f, 2.75f, 4.125f, 2.75f, 1.375f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side step " << c.asked);
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        walk.strategy = SS_SLOW_DOWN;
+        walk.Ticks(walker, 6 + 10 * 8);
+        ASSERT_TRUE(walker.SpeedIsNearlyZero());
+        ASSERT_EQ(walker.GetNaoWalkCount(), 1);
+        ASSERT_EQ(walker.GetLeftCoxaAngle(), 0);
+        for (int tick = 0; tick < 8; ++tick) {
+            walk.sideStep = c.asked;
+            walk.Tick(walker);
+            EXPECT_EQ(walk.sideStep, c.passedOn);
+            const float left = c.leftHipRoll[tick];
+            EXPECT_FLOAT_EQ(walker.GetLeftCoxaAngle(), left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetRightCoxaAngle(), -left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetLeftAnkleAngle(), -left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetRightAnkleAngle(), left) << "tick " << tick + 1;
+        }
+    }
+}
+
 TEST_F(NaoWalkBehaviorTest, WithoutASideStepTheHipRollsReturnToZero)
 {
     // Stepping in place allows the widest side steps.
