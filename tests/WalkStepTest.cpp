@@ -86,6 +86,7 @@ TEST_F(WalkStep, WalkingBackwardMirrorsTheSideStep)
         // The gait takes the mirrored small step to the left as a full one.
         {WD_BACKWARD, HMD_NONE, HMD_NONE},
         {WD_BACKWARD, HMD_RIGHT_SMALL, HMD_LEFT},
+        {WD_BACKWARD, HMD_LEFT_SMALL, HMD_RIGHT},
         {WD_FORWARD, HMD_LEFT, HMD_LEFT},
         {WD_FORWARD, HMD_RIGHT, HMD_RIGHT},
     };
@@ -102,6 +103,56 @@ TEST_F(WalkStep, WalkingBackwardMirrorsTheSideStep)
     behaviour->NaoWalk();
     behaviour->NaoWalk();
     EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT);
+}
+
+// Each leg's targets come from that leg's outputs of the gait: its hip yaw,
+// hip roll and ankle roll, and the pitch angles solved from its own foot.
+TEST_F(WalkStep, EachLegTakesItsOwnFootFromTheGait)
+{
+    StartWalking();
+    bool sidesDiffered = false;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        behaviour->speedStrategy = SS_SLOW_DOWN;
+        behaviour->turnAngle = 30;
+        behaviour->horizonMoveDirection = cycle < 20 ? HMD_LEFT : HMD_RIGHT;
+        behaviour->NaoWalk();
+        struct Leg
+        {
+            const char* name;
+            float height, distance, hipYaw, hipRoll, ankleRoll;
+            float targets[6];
+        } const legs[] = {
+            {"right",
+             naowalk.GetRightFootHeight(),
+             naowalk.GetRightFootDistance(),
+             naowalk.GetRightLegTurnAngle(),
+             naowalk.GetRightCoxaAngle(),
+             naowalk.GetRightAnkleAngle(),
+             {behaviour->rleg1Target, behaviour->rleg2Target, behaviour->rleg3Target, behaviour->rleg4Target,
+              behaviour->rleg5Target, behaviour->rleg6Target}},
+            {"left",
+             naowalk.GetLeftFootHeight(),
+             naowalk.GetLeftFootDistance(),
+             naowalk.GetLeftLegTurnAngle(),
+             naowalk.GetLeftCoxaAngle(),
+             naowalk.GetLeftAnkleAngle(),
+             {behaviour->lleg1Target, behaviour->lleg2Target, behaviour->lleg3Target, behaviour->lleg4Target,
+              behaviour->lleg5Target, behaviour->lleg6Target}},
+        };
+        for (const Leg& leg : legs) {
+            float thigh = 0;
+            float shank = 0;
+            float ankle = 0;
+            RerorodirBehavior::SolveLegAngles(leg.height, leg.distance, thigh, shank, ankle);
+            const float expected[6] = {leg.hipYaw, leg.hipRoll, thigh, shank, ankle, leg.ankleRoll};
+            for (int joint = 0; joint < 6; ++joint)
+                EXPECT_EQ(leg.targets[joint], expected[joint]) << leg.name << " joint " << joint + 1 << " cycle " << cycle;
+        }
+        sidesDiffered = sidesDiffered
+                        || (legs[0].height != legs[1].height && legs[0].distance != legs[1].distance
+                            && legs[0].hipRoll != legs[1].hipRoll && legs[0].ankleRoll != legs[1].ankleRoll);
+    }
+    EXPECT_TRUE(sidesDiffered);
 }
 
 TEST_F(WalkStep, FirstWalkStartsStraightWithTheHeadAhead)
