@@ -233,6 +233,82 @@ TEST_F(WalkTo, WalksBackwardToAPointStraightBehind)
     }
 }
 
+// Only a point behind me and within 0.5 of my y, on either side, is walked to
+// backward; any other far point starts the obstacle-avoiding walk.
+TEST_F(WalkTo, OnlyAPointStraightBehindIsWalkedToBackward)
+{
+    const struct
+    {
+        Vector3 target;
+        bool backward;
+    } cases[] = {
+        {{-2, 0.7, 0}, true},   {{-2, -0.1, 0}, true}, {{-2, 0.9, 0}, false},
+        {{-2, -0.3, 0}, false}, {{2, 0.3, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SetMe({0, 0.3, 0}, 0);
+        SetBall({3, 0.3, 0});
+        behaviour->avoidObstacleMode = false;
+        // A far point first, so that the mean distance starts afresh at the target.
+        Vector3 far(100, 100, 0);
+        wm.GetMyMeanDistanceToPos(far);
+        behaviour->NaoWalkTo(c.target);
+        EXPECT_EQ(behaviour->walkDirection, c.backward ? WD_BACKWARD : WD_FORWARD) << c.target;
+        EXPECT_EQ(behaviour->avoidObstacleMode, !c.backward) << c.target;
+    }
+}
+
+// A teammate on the way to the target: the obstacle-avoiding walk turns toward
+// the detour point beside it, to the side that the world model picks, and
+// slows down for a sharp turn only.
+TEST_F(WalkTo, ObstacleWalkTurnsTowardTheDetourOnEitherSide)
+{
+    Player* teammates = Access::MyTeammate(wm);
+    std::vector<Player> savedTeammates(teammates, teammates + WorldModel::maxUniformNumber + 1);
+    const VisionObject mate = WorldModel::TeammateObject(3);
+    const auto savedStamp = Access::TimeStampMap(wm).find(mate);
+    const bool hadStamp = savedStamp != Access::TimeStampMap(wm).end();
+    const float stamp = hadStamp ? savedStamp->second : 0;
+    for (int unum = 0; unum <= WorldModel::maxUniformNumber; ++unum)
+        teammates[unum].unum = 0;
+    Access::MyNumber(wm) = 5;
+
+    // The target at (4, +-2) lies 26.57 degrees to the side; the detour point
+    // beside the teammate at (1.5, +-0.3), (0.553, +-0.620), lies 48.30 degrees
+    // to the same side.
+    const struct
+    {
+        double side;
+        float heading;
+        float turn;
+        SpeedStrategy speed;
+    } cases[] = {
+        {1, 0, 48.30f, SS_SLOW_DOWN},
+        {-1, 0, -48.30f, SS_SLOW_DOWN},
+        {1, 45, 3.30f, SS_SPEED_UP},
+        {-1, -45, -3.30f, SS_SPEED_UP},
+    };
+    for (const auto& c : cases) {
+        SetMe({0, 0, 0}, c.heading);
+        SetBall({-3, 5, 0});
+        teammates[3].unum = 3;
+        teammates[3].pos = Vector3(1.5, 0.3 * c.side, 0);
+        Access::TimeStampMap(wm)[mate] = wm.GetCurrentServerTime();
+        behaviour->avoidObstacleMode = true;
+        behaviour->NaoWalkTo({4, 2 * c.side, 0});
+        EXPECT_EQ(behaviour->walkDirection, WD_FORWARD);
+        EXPECT_NEAR(behaviour->turnAngle, c.turn, 0.01) << c.side << " " << c.heading;
+        EXPECT_EQ(behaviour->speedStrategy, c.speed) << c.side << " " << c.heading;
+        EXPECT_TRUE(behaviour->avoidObstacleMode);
+    }
+
+    std::copy(savedTeammates.begin(), savedTeammates.end(), teammates);
+    if (hadStamp)
+        Access::TimeStampMap(wm)[mate] = stamp;
+    else
+        Access::TimeStampMap(wm).erase(mate);
+}
+
 TEST_F(WalkTo, FacesTheBallOnceTheCirclePointIsNear)
 {
     SetMe({0, 0, 0}, 0);
