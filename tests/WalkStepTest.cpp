@@ -368,6 +368,28 @@ TEST_F(WalkTo, HeadFollowsTheBallOrScans)
     EXPECT_NEAR(behaviour->headYawTarget, 7, 0.01);
 }
 
+// Once fallen the walk gets up instead, from the side the robot lies on.
+TEST_F(WalkTo, GetsUpOnceFallen)
+{
+    for (int direction : {1, 2}) {
+        SetMe({0, 0, 0}, 0);
+        SetBall({2, 0, 0});
+        behaviour->fallingDown = true;
+        behaviour->fellDown = true;
+        behaviour->fellForward = false;
+        behaviour->fellBackward = false;
+        behaviour->standUpStart = true;
+        Access::MyFallDirection(wm) = direction;
+        const std::string text = behaviour->NaoWalkTo({3, 3, 0});
+        EXPECT_FALSE(behaviour->fallingDown) << direction;
+        EXPECT_EQ(behaviour->skillCycle, 1) << direction;
+        EXPECT_EQ(behaviour->fellForward, direction == 1);
+        EXPECT_EQ(behaviour->fellBackward, direction == 2);
+        // The first key frame drives the 20 joints below the head.
+        EXPECT_EQ(SplitJointCommands(text).size(), 20u) << text;
+    }
+}
+
 TEST_F(WalkTo, RelaxesEveryJointWhileFalling)
 {
     SetMe({0, 0, 0}, 0);
