@@ -146,11 +146,12 @@ TEST_F(WalkStep, EachLegTakesItsOwnFootFromTheGait)
             RerorodirBehavior::SolveLegAngles(leg.height, leg.distance, thigh, shank, ankle);
             const float expected[6] = {leg.hipYaw, leg.hipRoll, thigh, shank, ankle, leg.ankleRoll};
             for (int joint = 0; joint < 6; ++joint)
-                EXPECT_EQ(leg.targets[joint], expected[joint]) << leg.name << " joint " << joint + 1 << " cycle " << cycle;
+                EXPECT_EQ(leg.targets[joint], expected[joint])
+                    << leg.name << " joint " << joint + 1 << " cycle " << cycle;
         }
         sidesDiffered = sidesDiffered
-                        || (legs[0].height != legs[1].height && legs[0].distance != legs[1].distance
-                            && legs[0].hipRoll != legs[1].hipRoll && legs[0].ankleRoll != legs[1].ankleRoll);
+            || (legs[0].height != legs[1].height && legs[0].distance != legs[1].distance
+                && legs[0].hipRoll != legs[1].hipRoll && legs[0].ankleRoll != legs[1].ankleRoll);
     }
     EXPECT_TRUE(sidesDiffered);
 }
