@@ -36,6 +36,42 @@ TEST_F(GaitCommand, OneDegreeOfHeadYawFromTheMeasuredPoseIsItsSpeedOverOneCycle)
     EXPECT_TRUE(SameSpeed(SpeedOf(text, "lae1"), SpeedFor(-105)));
 }
 
+// Every walk target drives its own joint, under its own name in the text;
+// the joints that do not swing hold the standing pose.
+TEST_F(GaitCommand, EveryTargetDrivesItsOwnJoint)
+{
+    const struct
+    {
+        float RerorodirBehavior::*member;
+        const char* joint;
+    } targets[] = {
+        {&RerorodirBehavior::headYawTarget, "he1"}, {&RerorodirBehavior::rarm1Target, "rae1"},
+        {&RerorodirBehavior::rarm4Target, "rae4"},  {&RerorodirBehavior::larm1Target, "lae1"},
+        {&RerorodirBehavior::larm4Target, "lae4"},  {&RerorodirBehavior::rleg1Target, "rle1"},
+        {&RerorodirBehavior::rleg2Target, "rle2"},  {&RerorodirBehavior::rleg3Target, "rle3"},
+        {&RerorodirBehavior::rleg4Target, "rle4"},  {&RerorodirBehavior::rleg5Target, "rle5"},
+        {&RerorodirBehavior::rleg6Target, "rle6"},  {&RerorodirBehavior::lleg1Target, "lle1"},
+        {&RerorodirBehavior::lleg2Target, "lle2"},  {&RerorodirBehavior::lleg3Target, "lle3"},
+        {&RerorodirBehavior::lleg4Target, "lle4"},  {&RerorodirBehavior::lleg5Target, "lle5"},
+        {&RerorodirBehavior::lleg6Target, "lle6"},
+    };
+    const struct
+    {
+        const char* joint;
+        float degrees;
+    } standing[] = {{"he2", -30}, {"rae2", -10}, {"rae3", 89.2f}, {"lae2", 10}, {"lae3", -89.2f}};
+    float value = 1;
+    for (const auto& t : targets)
+        (*b).*t.member = value++;
+    const std::string text = b->GaitCommand();
+    EXPECT_EQ(JointNames(text), kOutputOrder);
+    value = 1;
+    for (const auto& t : targets)
+        EXPECT_TRUE(SameSpeed(SpeedOf(text, t.joint), SpeedFor(value++))) << t.joint;
+    for (const auto& s : standing)
+        EXPECT_TRUE(SameSpeed(SpeedOf(text, s.joint), SpeedFor(s.degrees))) << s.joint;
+}
+
 TEST_F(GaitCommand, FirstCallStartsFromTheMeasuredKneeAndRemembersItsTarget)
 {
     SetMeasured(JID_RLEG_4, -20);

@@ -172,17 +172,37 @@ TEST_F(NaoWalkBehaviorTest, DirectionChangesOnlyOnceTheStrideHasCollapsed)
     EXPECT_FLOAT_EQ(gait.GetLeftFootHeight(), kUp);
 }
 
+// Slowing down from the full stride ends in place either way; forward the
+// upper limit waits until the lower one has come up to -0.04, backward the
+// lower limit waits until the upper one has come down to 0.
 TEST_F(NaoWalkBehaviorTest, SlowingDownEndsInPlace)
 {
-    request.strategy = SS_SPEED_UP;
-    for (int step = 0; step < 16; ++step)
-        FinishStep();
-    request.strategy = SS_SLOW_DOWN;
-    for (int step = 0; step < 20; ++step)
-        FinishStep();
-    EXPECT_TRUE(gait.SpeedIsNearlyZero());
-    EXPECT_FLOAT_EQ(gait.Getdismax(), -0.03f);
-    EXPECT_FLOAT_EQ(gait.Getdismin(), -0.03f);
+    for (WalkDirection direction : {WD_FORWARD, WD_BACKWARD}) {
+        SCOPED_TRACE(testing::Message() << "direction " << direction);
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        walk.strategy = SS_SPEED_UP;
+        walk.direction = direction;
+        walk.Ticks(walker, 40 * 8);
+        ASSERT_EQ(walker.GetWalkDirection(), direction);
+        ASSERT_FLOAT_EQ(walker.Getdismax(), direction == WD_FORWARD ? -0.025f : 0.065f);
+        ASSERT_FLOAT_EQ(walker.Getdismin(), direction == WD_FORWARD ? -0.095f : -0.01f);
+        walk.strategy = SS_SLOW_DOWN;
+        for (int step = 0; step < 20; ++step) {
+            const float dismin = walker.Getdismin();
+            walk.Ticks(walker, 8);
+            if (direction == WD_FORWARD && dismin < -0.04f) {
+                EXPECT_FLOAT_EQ(walker.Getdismax(), -0.025f) << "step " << step;
+            }
+            if (direction == WD_BACKWARD && walker.Getdismax() > 0) {
+                EXPECT_FLOAT_EQ(walker.Getdismin(), -0.01f) << "step " << step;
+            }
+        }
+        EXPECT_TRUE(walker.SpeedIsNearlyZero());
+        EXPECT_FLOAT_EQ(walker.Getdismax(), -0.03f);
+        EXPECT_FLOAT_EQ(walker.Getdismin(), -0.03f);
+    }
 }
 
 // Where the stride limits settle under each shortening strategy, coming from
@@ -234,6 +254,46 @@ TEST_F(NaoWalkBehaviorTest, SmallSideStepIsRewrittenAndUsesHalfTheRange)
     EXPECT_FLOAT_EQ(gait.GetRightCoxaAngle(), -0.625f);
     EXPECT_FLOAT_EQ(fullRange.GetLeftCoxaAngle(), 1.25f);
     EXPECT_FLOAT_EQ(fullRange.GetLeftAnkleAngle(), -1.25f);
+}
+
+// Stepping in place (side steps up to 22 degrees, 2.75 a tick), a side step
+// asked for one regular step: a left step spreads the legs while the left foot
+// swings (ticks 6-8), a right step while the right foot swings (ticks 2-4) and
+// closes them while the left foot swings; the small steps go half as far.
+TEST_F(NaoWalkBehaviorTest, SideStepsSpreadTheLegsWhileTheirFootSwings)
+{
+    const struct
+    {
+        HorizonMoveDirection asked;
+        HorizonMoveDirection passedOn;
+        float leftHipRoll[8]; // after each tick of the step
+    } cases[] = {
+        {HMD_LEFT, HMD_LEFT, {0, 0, 0, 0, 0, 2.75f, 5.5f, 8.25f}},
+        {HMD_RIGHT, HMD_RIGHT, {0, 2.75f, 5.5f, 8.25f, 5.5f, 2.75f, 0, 0}},
+        {HMD_LEFT_SMALL, HMD_LEFT, {0, 0, 0, 0, 0, 1.375f, 2.75f, 4.125f}},
+        {HMD_RIGHT_SMALL, HMD_RIGHT, {0, 1.375f, 2.75f, 4.125f, 2.75f, 1.375f, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "side step " << c.asked);
+        NaoWalkBehavior walker;
+        WalkRequest walk;
+        walker.BegintoWalk();
+        walk.strategy = SS_SLOW_DOWN;
+        walk.Ticks(walker, 6 + 10 * 8);
+        ASSERT_TRUE(walker.SpeedIsNearlyZero());
+        ASSERT_EQ(walker.GetNaoWalkCount(), 1);
+        ASSERT_EQ(walker.GetLeftCoxaAngle(), 0);
+        for (int tick = 0; tick < 8; ++tick) {
+            walk.sideStep = c.asked;
+            walk.Tick(walker);
+            EXPECT_EQ(walk.sideStep, c.passedOn);
+            const float left = c.leftHipRoll[tick];
+            EXPECT_FLOAT_EQ(walker.GetLeftCoxaAngle(), left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetRightCoxaAngle(), -left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetLeftAnkleAngle(), -left) << "tick " << tick + 1;
+            EXPECT_FLOAT_EQ(walker.GetRightAnkleAngle(), left) << "tick " << tick + 1;
+        }
+    }
 }
 
 TEST_F(NaoWalkBehaviorTest, WithoutASideStepTheHipRollsReturnToZero)
@@ -296,13 +356,15 @@ TEST_F(NaoWalkBehaviorTest, StrideSetsTheTurnAndSideStepRanges)
         const char* stride;
         SpeedStrategy strategy;
         bool fast;
+        WalkDirection direction;
         float deepestTurn;   // -4 x turnStep
         float widestHipRoll; // 3 ticks of moveMaxAngle / 8
     } cases[] = {
-        {"short stride of a restart", SS_NONE, false, -12, 3.75f},
-        {"full stride", SS_SPEED_UP, false, -8, 0},
-        {"full fast stride", SS_SPEED_UP, true, -4, 0},
-        {"in place", SS_SLOW_DOWN, false, -17, 8.25f},
+        {"short stride of a restart", SS_NONE, false, WD_FORWARD, -12, 3.75f},
+        {"full stride", SS_SPEED_UP, false, WD_FORWARD, -8, 0},
+        {"full fast stride", SS_SPEED_UP, true, WD_FORWARD, -4, 0},
+        {"in place", SS_SLOW_DOWN, false, WD_FORWARD, -17, 8.25f},
+        {"full backward stride", SS_SPEED_UP, false, WD_BACKWARD, -2, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stride);
@@ -314,9 +376,11 @@ TEST_F(NaoWalkBehaviorTest, StrideSetsTheTurnAndSideStepRanges)
         walk.Ticks(walker, 16 * 8);
         walk.strategy = c.strategy;
         walk.fast = c.fast;
+        walk.direction = c.direction;
         walk.turnAngle = 30;
         walk.sideStep = HMD_LEFT;
-        walk.Ticks(walker, 20 * 8);
+        walk.Ticks(walker, 40 * 8);
+        ASSERT_EQ(walker.GetWalkDirection(), c.direction);
         float deepestTurn = 0;
         float widestHipRoll = 0;
         for (int tick = 0; tick < 8; ++tick) {

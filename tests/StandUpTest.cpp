@@ -1,4 +1,5 @@
 #include "BehaviorFixture.h"
+#include "KeyFrameTables.h"
 
 #include <vector>
 
@@ -8,6 +9,7 @@ struct StandUpRun
 {
     int endCycle = 0;                // cycle in which the stand-up ended, 0 if never
     std::vector<size_t> jointCounts; // joints commanded per cycle
+    std::vector<std::string> texts;  // the text of every cycle
     std::string lastText;
 };
 
@@ -27,6 +29,7 @@ protected:
         for (int cycle = 1; cycle <= maxCycles && run.endCycle == 0; ++cycle) {
             run.lastText = b->StandUp();
             run.jointCounts.push_back(SplitJointCommands(run.lastText).size());
+            run.texts.push_back(run.lastText);
             if (!b->fellDown)
                 run.endCycle = cycle;
         }
@@ -62,6 +65,56 @@ TEST_F(StandUp, SchedulesEndOnceQuietAfterTheirEndCountOrAtTheCap)
         EXPECT_EQ(run.jointCounts[c.lastKeyFrameCycle - 1], 20u) << "direction " << c.direction;
         EXPECT_EQ(run.jointCounts[c.lastKeyFrameCycle], 22u) << "direction " << c.direction;
         EXPECT_EQ(run.jointCounts.back(), 22u);
+    }
+}
+
+// Every cycle of the key-frame part drives toward the right record of the right
+// table, spread over the right number of cycles. With no joint readings each
+// segment moves from 0, so a cycle's text is that of the first cycle of a fresh
+// segment toward the record it plays. Where a band ends before its segment,
+// the segment runs on with the next band's cycle count.
+TEST_F(StandUp, KeyFramesPlayInTheirOrderCycleAfterCycle)
+{
+    struct Segment
+    {
+        int first;
+        int last;
+        const Angle* frame;
+        int cycles;
+    };
+    const struct
+    {
+        int direction;
+        std::vector<Segment> segments;
+    } cases[] = {
+        {1,
+         {{1, 10, &aStandUpForward[0], 10},
+          {11, 25, &aStandUpForward[1], 5},
+          {26, 45, &aStandUpForward[2], 20},
+          {46, 65, &aStandUpForward[6], 20},
+          {66, 75, &aStandUpForward[6], 10}}},
+        {2,
+         {{1, 35, &aStandUpBackward[0], 10},
+          {36, 42, &aStandUpBackward[0], 12},
+          {43, 50, &aStandUpBackward[1], 12},
+          {51, 52, &aStandUpBackward[1], 10},
+          {53, 62, &aStandUpBackward[2], 10},
+          {63, 80, &aStandUpBackward[3], 10}}},
+    };
+    for (const auto& c : cases) {
+        b = std::make_unique<RerorodirBehavior>();
+        // The counted drive as a finished skill leaves it: no fresh segment pending.
+        readData = ReadData();
+        readData.newSegment = false;
+        const StandUpRun run = Run(c.direction, 0.0, c.segments.back().last);
+        ASSERT_EQ(run.texts.size(), size_t(c.segments.back().last));
+        for (const Segment& segment : c.segments) {
+            ReadData fresh;
+            fresh.newSegment = true;
+            const std::string expected = fresh.ReadData_Count(*segment.frame, segment.cycles);
+            for (int cycle = segment.first; cycle <= segment.last; ++cycle)
+                EXPECT_EQ(run.texts[cycle - 1], expected) << "direction " << c.direction << ", cycle " << cycle;
+        }
     }
 }
 

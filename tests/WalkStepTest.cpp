@@ -86,6 +86,7 @@ TEST_F(WalkStep, WalkingBackwardMirrorsTheSideStep)
         // The gait takes the mirrored small step to the left as a full one.
         {WD_BACKWARD, HMD_NONE, HMD_NONE},
         {WD_BACKWARD, HMD_RIGHT_SMALL, HMD_LEFT},
+        {WD_BACKWARD, HMD_LEFT_SMALL, HMD_RIGHT},
         {WD_FORWARD, HMD_LEFT, HMD_LEFT},
         {WD_FORWARD, HMD_RIGHT, HMD_RIGHT},
     };
@@ -102,6 +103,57 @@ TEST_F(WalkStep, WalkingBackwardMirrorsTheSideStep)
     behaviour->NaoWalk();
     behaviour->NaoWalk();
     EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT);
+}
+
+// Each leg's targets come from that leg's outputs of the gait: its hip yaw,
+// hip roll and ankle roll, and the pitch angles solved from its own foot.
+TEST_F(WalkStep, EachLegTakesItsOwnFootFromTheGait)
+{
+    StartWalking();
+    bool sidesDiffered = false;
+    for (int cycle = 0; cycle < 40; ++cycle) {
+        behaviour->speedStrategy = SS_SLOW_DOWN;
+        behaviour->turnAngle = 30;
+        behaviour->horizonMoveDirection = cycle < 20 ? HMD_LEFT : HMD_RIGHT;
+        behaviour->NaoWalk();
+        struct Leg
+        {
+            const char* name;
+            float height, distance, hipYaw, hipRoll, ankleRoll;
+            float targets[6];
+        } const legs[] = {
+            {"right",
+             naowalk.GetRightFootHeight(),
+             naowalk.GetRightFootDistance(),
+             naowalk.GetRightLegTurnAngle(),
+             naowalk.GetRightCoxaAngle(),
+             naowalk.GetRightAnkleAngle(),
+             {behaviour->rleg1Target, behaviour->rleg2Target, behaviour->rleg3Target, behaviour->rleg4Target,
+              behaviour->rleg5Target, behaviour->rleg6Target}},
+            {"left",
+             naowalk.GetLeftFootHeight(),
+             naowalk.GetLeftFootDistance(),
+             naowalk.GetLeftLegTurnAngle(),
+             naowalk.GetLeftCoxaAngle(),
+             naowalk.GetLeftAnkleAngle(),
+             {behaviour->lleg1Target, behaviour->lleg2Target, behaviour->lleg3Target, behaviour->lleg4Target,
+              behaviour->lleg5Target, behaviour->lleg6Target}},
+        };
+        for (const Leg& leg : legs) {
+            float thigh = 0;
+            float shank = 0;
+            float ankle = 0;
+            RerorodirBehavior::SolveLegAngles(leg.height, leg.distance, thigh, shank, ankle);
+            const float expected[6] = {leg.hipYaw, leg.hipRoll, thigh, shank, ankle, leg.ankleRoll};
+            for (int joint = 0; joint < 6; ++joint)
+                EXPECT_EQ(leg.targets[joint], expected[joint])
+                    << leg.name << " joint " << joint + 1 << " cycle " << cycle;
+        }
+        sidesDiffered = sidesDiffered
+            || (legs[0].height != legs[1].height && legs[0].distance != legs[1].distance
+                && legs[0].hipRoll != legs[1].hipRoll && legs[0].ankleRoll != legs[1].ankleRoll);
+    }
+    EXPECT_TRUE(sidesDiffered);
 }
 
 TEST_F(WalkStep, FirstWalkStartsStraightWithTheHeadAhead)
@@ -182,6 +234,82 @@ TEST_F(WalkTo, WalksBackwardToAPointStraightBehind)
     }
 }
 
+// Only a point behind me and within 0.5 of my y, on either side, is walked to
+// backward; any other far point starts the obstacle-avoiding walk.
+TEST_F(WalkTo, OnlyAPointStraightBehindIsWalkedToBackward)
+{
+    const struct
+    {
+        Vector3 target;
+        bool backward;
+    } cases[] = {
+        {{-2, 0.7, 0}, true},   {{-2, -0.1, 0}, true}, {{-2, 0.9, 0}, false},
+        {{-2, -0.3, 0}, false}, {{2, 0.3, 0}, false},
+    };
+    for (const auto& c : cases) {
+        SetMe({0, 0.3, 0}, 0);
+        SetBall({3, 0.3, 0});
+        behaviour->avoidObstacleMode = false;
+        // A far point first, so that the mean distance starts afresh at the target.
+        Vector3 far(100, 100, 0);
+        wm.GetMyMeanDistanceToPos(far);
+        behaviour->NaoWalkTo(c.target);
+        EXPECT_EQ(behaviour->walkDirection, c.backward ? WD_BACKWARD : WD_FORWARD) << c.target;
+        EXPECT_EQ(behaviour->avoidObstacleMode, !c.backward) << c.target;
+    }
+}
+
+// A teammate on the way to the target: the obstacle-avoiding walk turns toward
+// the detour point beside it, to the side that the world model picks, and
+// slows down for a sharp turn only.
+TEST_F(WalkTo, ObstacleWalkTurnsTowardTheDetourOnEitherSide)
+{
+    Player* teammates = Access::MyTeammate(wm);
+    std::vector<Player> savedTeammates(teammates, teammates + WorldModel::maxUniformNumber + 1);
+    const VisionObject mate = WorldModel::TeammateObject(3);
+    const auto savedStamp = Access::TimeStampMap(wm).find(mate);
+    const bool hadStamp = savedStamp != Access::TimeStampMap(wm).end();
+    const float stamp = hadStamp ? savedStamp->second : 0;
+    for (int unum = 0; unum <= WorldModel::maxUniformNumber; ++unum)
+        teammates[unum].unum = 0;
+    Access::MyNumber(wm) = 5;
+
+    // The target at (4, +-2) lies 26.57 degrees to the side; the detour point
+    // beside the teammate at (1.5, +-0.3), (0.553, +-0.620), lies 48.30 degrees
+    // to the same side.
+    const struct
+    {
+        double side;
+        float heading;
+        float turn;
+        SpeedStrategy speed;
+    } cases[] = {
+        {1, 0, 48.30f, SS_SLOW_DOWN},
+        {-1, 0, -48.30f, SS_SLOW_DOWN},
+        {1, 45, 3.30f, SS_SPEED_UP},
+        {-1, -45, -3.30f, SS_SPEED_UP},
+    };
+    for (const auto& c : cases) {
+        SetMe({0, 0, 0}, c.heading);
+        SetBall({-3, 5, 0});
+        teammates[3].unum = 3;
+        teammates[3].pos = Vector3(1.5, 0.3 * c.side, 0);
+        Access::TimeStampMap(wm)[mate] = wm.GetCurrentServerTime();
+        behaviour->avoidObstacleMode = true;
+        behaviour->NaoWalkTo({4, 2 * c.side, 0});
+        EXPECT_EQ(behaviour->walkDirection, WD_FORWARD);
+        EXPECT_NEAR(behaviour->turnAngle, c.turn, 0.01) << c.side << " " << c.heading;
+        EXPECT_EQ(behaviour->speedStrategy, c.speed) << c.side << " " << c.heading;
+        EXPECT_TRUE(behaviour->avoidObstacleMode);
+    }
+
+    std::copy(savedTeammates.begin(), savedTeammates.end(), teammates);
+    if (hadStamp)
+        Access::TimeStampMap(wm)[mate] = stamp;
+    else
+        Access::TimeStampMap(wm).erase(mate);
+}
+
 TEST_F(WalkTo, FacesTheBallOnceTheCirclePointIsNear)
 {
     SetMe({0, 0, 0}, 0);
@@ -239,6 +367,28 @@ TEST_F(WalkTo, HeadFollowsTheBallOrScans)
     Access::TimeStampMap(wm).erase(VO_BALL);
     // No ball for a second or more: the scan's first step to the left.
     EXPECT_NEAR(behaviour->headYawTarget, 7, 0.01);
+}
+
+// Once fallen the walk gets up instead, from the side the robot lies on.
+TEST_F(WalkTo, GetsUpOnceFallen)
+{
+    for (int direction : {1, 2}) {
+        SetMe({0, 0, 0}, 0);
+        SetBall({2, 0, 0});
+        behaviour->fallingDown = true;
+        behaviour->fellDown = true;
+        behaviour->fellForward = false;
+        behaviour->fellBackward = false;
+        behaviour->standUpStart = true;
+        Access::MyFallDirection(wm) = direction;
+        const std::string text = behaviour->NaoWalkTo({3, 3, 0});
+        EXPECT_FALSE(behaviour->fallingDown) << direction;
+        EXPECT_EQ(behaviour->skillCycle, 1) << direction;
+        EXPECT_EQ(behaviour->fellForward, direction == 1);
+        EXPECT_EQ(behaviour->fellBackward, direction == 2);
+        // The first key frame drives the 20 joints below the head.
+        EXPECT_EQ(SplitJointCommands(text).size(), 20u) << text;
+    }
 }
 
 TEST_F(WalkTo, RelaxesEveryJointWhileFalling)
