@@ -330,11 +330,14 @@ TEST_F(RoleDispatch, EveryRoleRunsItsOwnStrategy)
         dispatched.myRole = static_cast<Role>(c.role);
         dispatched.lastRole = dispatched.myRole;
         restore();
+        dispatched.NaoWalk(); // the first walk starts the gait from its defaults
+        restore();
         const std::string text = jointPart(dispatched.Think());
 
         RerorodirBehavior direct;
         direct.myRole = dispatched.myRole;
         direct.lastRole = dispatched.myRole;
+        direct.NaoWalk();
         restore();
         const std::string expected = jointPart((direct.*c.strategy)());
 
@@ -344,6 +347,7 @@ TEST_F(RoleDispatch, EveryRoleRunsItsOwnStrategy)
         EXPECT_EQ(dispatched.turnAngle, direct.turnAngle);
         EXPECT_EQ(dispatched.speedStrategy, direct.speedStrategy);
         EXPECT_EQ(dispatched.horizonMoveDirection, direct.horizonMoveDirection);
+        EXPECT_EQ(dispatched.headYawTarget, direct.headYawTarget);
         EXPECT_EQ(dispatched.myRole, direct.myRole) << "the role stays";
     }
     restore();
