@@ -74,6 +74,33 @@ TEST_F(SupportMovement, NearTheSupportPointItSideStepsTowardIt)
     ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SPEED_UP, HMD_RIGHT);
 }
 
+TEST_F(SupportMovement, NearItsPointOnTheWayToTheGoalItSideStepsOntoThatWay)
+{
+    // The ball in the own quarter: the support point lies on the line from the
+    // ball to the own goal centre. 0.6 from that point, at the support radius
+    // from the ball and 0.6 off the line, the agent steps toward the line: to
+    // its right (-y) from above it, to its left from below; the ball on the -y
+    // side mirrors it.
+    struct Case
+    {
+        Vector3 me;
+        Vector3 ball;
+        HorizonMoveDirection step;
+    };
+    const Case cases[] = {
+        {{-11.8, 2.6, 0}, {-10, 3, 0}, HMD_RIGHT},
+        {{-11.3, 1.5, 0}, {-10, 3, 0}, HMD_LEFT},
+        {{-11.8, -2.6, 0}, {-10, -3, 0}, HMD_LEFT},
+        {{-11.3, -1.5, 0}, {-10, -3, 0}, HMD_RIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.me);
+        Place(c.me, 0, c.ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SLOW_DOWN, c.step);
+    }
+}
+
 TEST_F(SupportMovement, SlowsDownNearTheBallAtTheOpponentsSetPiece)
 {
     Place({-4.2, 0.4, 0}, 0, {-2, 0, 0});
