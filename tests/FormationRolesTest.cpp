@@ -124,10 +124,14 @@ TEST_F(SupportMovement, SlowsDownNearTheBallAtTheOpponentsSetPiece)
 
 TEST_F(SupportMovement, AheadOfTheBallItPassesItOnItsOwnSide)
 {
-    // 2.0 from the ball, ahead of it: the way leads to (0, 1), behind me.
-    Place({1, 1.732, 0}, 0, {0, 0, 0});
-    behaviour->ViceVanguard_2_AdvanceAction();
-    ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(-143.8f), SS_SLOW_DOWN, HMD_NONE);
+    // 2.0 from the ball, ahead of it: the way leads to (0, 1), behind me; on
+    // the -y side to (0, -1).
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Place({1, 1.732 * side, 0}, 0, {0, 0, 0});
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(-143.8f * side), SS_SLOW_DOWN, HMD_NONE);
+    }
 }
 
 TEST_F(SupportMovement, AheadOfItsFootPointItStepsRoundTheBall)

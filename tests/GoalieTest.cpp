@@ -471,3 +471,31 @@ TEST_F(GoalieRole, TheGoaliesRoleRunsTheGoalieAndWalks)
 }
 
 } // namespace
+
+namespace {
+
+// A prepared clearing pass starts as that pass once the walk has stopped:
+// the pass's first key frame, not the shot's.
+TEST_F(GoalieRole, PreparedPassStartsAsThatPass)
+{
+    for (const DecisionMotion pass : {DM_PASS_RIGHT_BY_LEFT_FOOT, DM_PASS_LEFT_BY_RIGHT_FOOT}) {
+        SCOPED_TRACE(pass);
+        const ReadData read = readData;
+        RerorodirBehavior goalie;
+        goalie.myRole = ROLE_GOALIE;
+        goalie.passPrepared = true;
+        goalie.passMotion = pass;
+        Place(Vector3(-14, 0, 0), 0.0f, Vector3(-13.6, 0, 0));
+        const std::string text = goalie.GoalieStrategy();
+        EXPECT_EQ(DM_KICK, goalie.decision);
+        EXPECT_EQ(1, goalie.passCycle);
+        EXPECT_EQ(0, goalie.skillCycle);
+
+        readData = read;
+        RerorodirBehavior twin;
+        EXPECT_EQ(twin.PassBall(pass), text.substr(0, text.find("(say ")));
+        readData = read;
+    }
+}
+
+} // namespace
