@@ -22,6 +22,16 @@ protected:
         behaviour->NaoWalk();
     }
 
+    // The world model's history of the ball behind me back to "never".
+    void TearDown() override
+    {
+        SetMe({-1, 0, 0}, 0);
+        SetBall({0, 0, 0});
+        for (int cycle = 0; cycle < 50; ++cycle)
+            wm.UpdateBallXPosLessThanMineArray();
+        BehaviorWorldFixture::TearDown();
+    }
+
     void Place(const Vector3& me, float heading, const Vector3& ball, bool ballInView = true)
     {
         SetMe(me, heading);
@@ -141,6 +151,32 @@ TEST_F(SupportMovement, AheadOfItsFootPointItStepsRoundTheBall)
     Place({-8, 3.5, 0}, 180, {-10, 3, 0});
     behaviour->ViceVanguard_2_AdvanceAction();
     ExpectRequest(WD_FORWARD, 42.4f, SS_SLOW_DOWN, HMD_NONE);
+}
+
+// Ahead of the ball for most of the last cycles and beside it by less than 1.2
+// in y, on either side, the agent turns toward the side point on its side of
+// the ball; farther aside it takes the way round the ball.
+TEST_F(SupportMovement, BallBehindAndCloseAsideItTurnsToTheSidePoint)
+{
+    const Vector3 ball(0, 0, 0);
+    SetMe({1, 0, 0}, 180);
+    SetBall(ball);
+    for (int cycle = 0; cycle < 50; ++cycle)
+        wm.UpdateBallXPosLessThanMineArray();
+    ASSERT_TRUE(wm.IsBallXPosLessThanMine());
+
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        // The side point (0.551, 0.834) lies 36.7 degrees to the right of
+        // facing -x from (1, 0.5).
+        Place({1, 0.5 * side, 0}, 180, ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_FORWARD, -36.69f * side, SS_SPEED_UP, HMD_NONE);
+
+        Place({1, 1.732 * side, 0}, 0, ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        EXPECT_EQ(behaviour->walkDirection, WD_BACKWARD);
+    }
 }
 
 TEST_F(SupportMovement, BehindTheBallItWalksStraightToTheSupportPoint)
