@@ -306,29 +306,35 @@ TEST_F(GoalieAction, ClearsTheBallInItsAreaUnlessATeammateIsBehindIt)
 // Clearing from the own area, the goalie passes across its body toward the
 // field, never back toward its own goal: turned toward +y it passes to its
 // right with the left foot, turned toward -y to its left with the right foot.
+// The pass is lined up only with the ball between 0.4 and 0.8 away.
 TEST_F(GoalieAction, ClearingPassGoesAcrossTheBodyTowardTheField)
 {
     struct Case
     {
         float heading;
-        float bearing; // of the ball, 0.45 m away: inside the pass's window
+        float bearing; // of the ball: inside the pass's window
+        double distance;
+        bool prepared;
         DecisionMotion pass;
     };
     const Case cases[] = {
-        {5.0f, -8.0f, DM_PASS_RIGHT_BY_LEFT_FOOT},
-        {-5.0f, 10.0f, DM_PASS_LEFT_BY_RIGHT_FOOT},
+        {5.0f, -8.0f, 0.45, true, DM_PASS_RIGHT_BY_LEFT_FOOT},
+        {-5.0f, 10.0f, 0.45, true, DM_PASS_LEFT_BY_RIGHT_FOOT},
+        {5.0f, -8.0f, 0.35, false, DM_IDLE},
+        {-5.0f, 10.0f, 0.35, false, DM_IDLE},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.heading);
+        SCOPED_TRACE(testing::Message() << c.heading << " " << c.distance);
         const Vector3 me(-14, 0, 0);
         const double direction = (c.heading + c.bearing) * kPi / 180;
-        Place(me, c.heading, Vector3(me.x() + 0.45 * std::cos(direction), me.y() + 0.45 * std::sin(direction), 0));
+        Place(me, c.heading,
+              Vector3(me.x() + c.distance * std::cos(direction), me.y() + c.distance * std::sin(direction), 0));
         ASSERT_TRUE(wm.CanAttackOppGoalByAttackZone());
         behaviour->passPrepared = false;
         behaviour->passMotion = DM_IDLE;
         behaviour->GoalieWalkRequest();
         EXPECT_TRUE(behaviour->goalieClearing);
-        EXPECT_TRUE(behaviour->passPrepared);
+        EXPECT_EQ(c.prepared, behaviour->passPrepared);
         EXPECT_EQ(c.pass, behaviour->passMotion);
     }
 }
