@@ -163,7 +163,7 @@ TEST_F(SetPlays, BeforeKickOffBeamWaitsWhileAnyGyroscopeAxisTurns)
         bool beams;
     };
     const Row rows[] = {
-        {12, 0, 0, false}, {-12, 0, 0, false}, {0, 12, 0, false},    {0, -12, 0, false},
+        {12, 0, 0, false}, {-12, 0, 0, false}, {0, 12, 0, false},      {0, -12, 0, false},
         {0, 0, 12, false}, {0, 0, -12, false}, {9.5, -9.5, 9.5, true}, {-9.5, 9.5, -9.5, true},
     };
     Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
