@@ -71,8 +71,7 @@ std::string RerorodirBehavior::Strategy()
         }
     }
 
-    // Each role's row names its strategy; a role whose strategy is not built
-    // yet keeps the standing pose.
+    // Each role's row names its strategy; every role has one.
     switch (myRole) {
     case ROLE_VICE_VANGUARD_1: return ViceVanguard_1_Strategy();
     case ROLE_VICE_VANGUARD_2: return ViceVanguard_2_Strategy();

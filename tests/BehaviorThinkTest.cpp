@@ -1,4 +1,5 @@
-#include "BehaviorFixture.h"
+#include "BehaviorWorldFixture.h"
+#include "HandleBallCoordinate.h"
 
 #include "NaoWalkBehavior.h"
 
@@ -250,4 +251,104 @@ TEST_F(BehaviorThink, EveryRoleIsGuardedAgainstFallsAndGetsUp)
     b->Think();
     EXPECT_TRUE(b->fellDown);
     EXPECT_GT(b->skillCycle, 0);
+}
+
+// A role cycle in a world with me and the ball placed.
+class RoleDispatch : public BehaviorWorldFixture
+{
+protected:
+    void SetUp() override
+    {
+        BehaviorWorldFixture::SetUp();
+        SetTurning(true);
+        savedHandleBall = handleBall;
+    }
+
+    void TearDown() override
+    {
+        handleBall = savedHandleBall;
+        BehaviorWorldFixture::TearDown();
+    }
+
+    HandleBallCoordinate savedHandleBall;
+};
+
+// Every role row runs its own strategy: a play-on cycle of a role (kept, so
+// that no reset runs) gives the same joint commands and walk request as that
+// strategy run by a second behaviour object from the same world.
+TEST_F(RoleDispatch, EveryRoleRunsItsOwnStrategy)
+{
+    using RoleStrategy = std::string (RerorodirBehavior::*)();
+    struct Case
+    {
+        int role;
+        RoleStrategy strategy;
+    };
+    const Case cases[] = {
+        {ROLE_VANGUARD, &RerorodirBehavior::VanguardStrategy},
+        {ROLE_VICE_VANGUARD_1, &RerorodirBehavior::ViceVanguard_1_Strategy},
+        {ROLE_VICE_VANGUARD_2, &RerorodirBehavior::ViceVanguard_2_Strategy},
+        {ROLE_VICE_VANGUARD_3, &RerorodirBehavior::ViceVanguard_3_Strategy},
+        {ROLE_CENTRE_FORWARD, &RerorodirBehavior::CentreForwardStrategy},
+        {ROLE_LINEBACKER, &RerorodirBehavior::LinebackerStrategy},
+        {ROLE_GOALIE, &RerorodirBehavior::GoalieStrategy},
+        {ROLE_ATTACKER, &RerorodirBehavior::VanguardStrategy},
+        {ROLE_LEFT_ATTACKER, &RerorodirBehavior::LeftAttackerStrategy},
+        {ROLE_RIGHT_ATTACKER, &RerorodirBehavior::RightAttackerStrategy},
+        {ROLE_OFFENSIVE_MIDFIELDER, &RerorodirBehavior::OffensiveMidFielderStrategy},
+        {ROLE_LEFT_SIDE_MIDFIELDER, &RerorodirBehavior::LeftSideMidFielderStrategy},
+        {ROLE_RIGHT_SIDE_MIDFIELDER, &RerorodirBehavior::RightSideMidFielderStrategy},
+        {ROLE_CENTRE_DEFENDER, &RerorodirBehavior::MiddleDefenderStrategy},
+        {ROLE_LEFT_DEFENDER, &RerorodirBehavior::LeftDefenderStrategy},
+        {ROLE_RIGHT_DEFENDER, &RerorodirBehavior::RightDefenderStrategy},
+        {ROLE_DEFENSIVE_MIDFIELDER, &RerorodirBehavior::DefensiveMidFielderStrategy},
+        {ROLE_NULL, &RerorodirBehavior::VanguardStrategy},
+        {ROLE_NULL + 1, &RerorodirBehavior::VanguardStrategy},
+    };
+
+    // Me in the own half, the ball ahead and to the left, both seen.
+    Access::MyNumber(wm) = 5;
+    SetMe(Vector3(-5, 1, 0), 10);
+    SetBall(Vector3(-2, 3, 0));
+
+    const NaoWalkBehavior walk = naowalk;
+    const ReadData read = readData;
+    const GeneralWalk general = generalWalker;
+    const HandleBallCoordinate handle = handleBall;
+    auto restore = [&] {
+        naowalk = walk;
+        readData = read;
+        generalWalker = general;
+        handleBall = handle;
+    };
+    auto jointPart = [](const std::string& text) { return text.substr(0, text.find("(say ")); };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        RerorodirBehavior dispatched;
+        dispatched.roleFixed = true;
+        dispatched.myRole = static_cast<Role>(c.role);
+        dispatched.lastRole = dispatched.myRole;
+        restore();
+        dispatched.NaoWalk(); // the first walk starts the gait from its defaults
+        restore();
+        const std::string text = jointPart(dispatched.Think());
+
+        RerorodirBehavior direct;
+        direct.myRole = dispatched.myRole;
+        direct.lastRole = dispatched.myRole;
+        direct.NaoWalk();
+        restore();
+        const std::string expected = jointPart((direct.*c.strategy)());
+
+        EXPECT_EQ(text, expected);
+        EXPECT_EQ(dispatched.decision, direct.decision);
+        EXPECT_EQ(dispatched.walkDirection, direct.walkDirection);
+        EXPECT_EQ(dispatched.turnAngle, direct.turnAngle);
+        EXPECT_EQ(dispatched.speedStrategy, direct.speedStrategy);
+        EXPECT_EQ(dispatched.horizonMoveDirection, direct.horizonMoveDirection);
+        EXPECT_EQ(dispatched.headYawTarget, direct.headYawTarget);
+        EXPECT_EQ(dispatched.myRole, direct.myRole) << "the role stays";
+    }
+    restore();
 }

@@ -22,6 +22,16 @@ protected:
         behaviour->NaoWalk();
     }
 
+    // The world model's history of the ball behind me back to "never".
+    void TearDown() override
+    {
+        SetMe({-1, 0, 0}, 0);
+        SetBall({0, 0, 0});
+        for (int cycle = 0; cycle < 50; ++cycle)
+            wm.UpdateBallXPosLessThanMineArray();
+        BehaviorWorldFixture::TearDown();
+    }
+
     void Place(const Vector3& me, float heading, const Vector3& ball, bool ballInView = true)
     {
         SetMe(me, heading);
@@ -74,6 +84,33 @@ TEST_F(SupportMovement, NearTheSupportPointItSideStepsTowardIt)
     ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SPEED_UP, HMD_RIGHT);
 }
 
+TEST_F(SupportMovement, NearItsPointOnTheWayToTheGoalItSideStepsOntoThatWay)
+{
+    // The ball in the own quarter: the support point lies on the line from the
+    // ball to the own goal centre. 0.6 from that point, at the support radius
+    // from the ball and 0.6 off the line, the agent steps toward the line: to
+    // its right (-y) from above it, to its left from below; the ball on the -y
+    // side mirrors it.
+    struct Case
+    {
+        Vector3 me;
+        Vector3 ball;
+        HorizonMoveDirection step;
+    };
+    const Case cases[] = {
+        {{-11.8, 2.6, 0}, {-10, 3, 0}, HMD_RIGHT},
+        {{-11.3, 1.5, 0}, {-10, 3, 0}, HMD_LEFT},
+        {{-11.8, -2.6, 0}, {-10, -3, 0}, HMD_LEFT},
+        {{-11.3, -1.5, 0}, {-10, -3, 0}, HMD_RIGHT},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.me);
+        Place(c.me, 0, c.ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_FORWARD, wm.GetMyAngleToBall(), SS_SLOW_DOWN, c.step);
+    }
+}
+
 TEST_F(SupportMovement, SlowsDownNearTheBallAtTheOpponentsSetPiece)
 {
     Place({-4.2, 0.4, 0}, 0, {-2, 0, 0});
@@ -97,10 +134,14 @@ TEST_F(SupportMovement, SlowsDownNearTheBallAtTheOpponentsSetPiece)
 
 TEST_F(SupportMovement, AheadOfTheBallItPassesItOnItsOwnSide)
 {
-    // 2.0 from the ball, ahead of it: the way leads to (0, 1), behind me.
-    Place({1, 1.732, 0}, 0, {0, 0, 0});
-    behaviour->ViceVanguard_2_AdvanceAction();
-    ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(-143.8f), SS_SLOW_DOWN, HMD_NONE);
+    // 2.0 from the ball, ahead of it: the way leads to (0, 1), behind me; on
+    // the -y side to (0, -1).
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        Place({1, 1.732 * side, 0}, 0, {0, 0, 0});
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_BACKWARD, RerorodirBehavior::BackwardTurnAngle(-143.8f * side), SS_SLOW_DOWN, HMD_NONE);
+    }
 }
 
 TEST_F(SupportMovement, AheadOfItsFootPointItStepsRoundTheBall)
@@ -110,6 +151,32 @@ TEST_F(SupportMovement, AheadOfItsFootPointItStepsRoundTheBall)
     Place({-8, 3.5, 0}, 180, {-10, 3, 0});
     behaviour->ViceVanguard_2_AdvanceAction();
     ExpectRequest(WD_FORWARD, 42.4f, SS_SLOW_DOWN, HMD_NONE);
+}
+
+// Ahead of the ball for most of the last cycles and beside it by less than 1.2
+// in y, on either side, the agent turns toward the side point on its side of
+// the ball; farther aside it takes the way round the ball.
+TEST_F(SupportMovement, BallBehindAndCloseAsideItTurnsToTheSidePoint)
+{
+    const Vector3 ball(0, 0, 0);
+    SetMe({1, 0, 0}, 180);
+    SetBall(ball);
+    for (int cycle = 0; cycle < 50; ++cycle)
+        wm.UpdateBallXPosLessThanMineArray();
+    ASSERT_TRUE(wm.IsBallXPosLessThanMine());
+
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        // The side point (0.551, 0.834) lies 36.7 degrees to the right of
+        // facing -x from (1, 0.5).
+        Place({1, 0.5 * side, 0}, 180, ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        ExpectRequest(WD_FORWARD, -36.69f * side, SS_SPEED_UP, HMD_NONE);
+
+        Place({1, 1.732 * side, 0}, 0, ball);
+        behaviour->ViceVanguard_2_AdvanceAction();
+        EXPECT_EQ(behaviour->walkDirection, WD_BACKWARD);
+    }
 }
 
 TEST_F(SupportMovement, BehindTheBallItWalksStraightToTheSupportPoint)

@@ -220,20 +220,24 @@ TEST_F(GoalieAction, WalksBackwardWhenBeyondItsPointOnTheBallSide)
 {
     // Ball wide at (-12, 4): guard point (-14.4, 0.8). From (-13.5, 1.5) the
     // goalie stands beyond it toward +x and +y; the point lies at
-    // atan2(-0.7, -0.9) = -142.13 degrees, 1.14 m away.
-    Place(Vector3(-13.5, 1.5, 0), 0.0f, Vector3(-12, 4, 0));
-    behaviour->GoalieWalkRequest();
-    ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8, 1e-6);
-    EXPECT_EQ(WD_BACKWARD, behaviour->walkDirection);
-    // Backward toward a point at t = -142.125 the request is -(180 - 142.125).
-    EXPECT_NEAR(-37.875f, behaviour->turnAngle, 1e-2);
-    EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
-    EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
+    // atan2(-0.7, -0.9) = -142.13 degrees, 1.14 m away. The ball on the -y
+    // side mirrors all of it.
+    for (const double side : {1.0, -1.0}) {
+        SCOPED_TRACE(side);
+        Place(Vector3(-13.5, 1.5 * side, 0), 0.0f, Vector3(-12, 4 * side, 0));
+        behaviour->GoalieWalkRequest();
+        ExpectNear(behaviour->goalieGuardPoint, -14.4, 0.8 * side, 1e-6);
+        EXPECT_EQ(WD_BACKWARD, behaviour->walkDirection);
+        // Backward toward a point at t = -142.125 the request is -(180 - 142.125).
+        EXPECT_NEAR(-37.875f * side, behaviour->turnAngle, 1e-2);
+        EXPECT_EQ(HMD_NONE, behaviour->horizonMoveDirection);
+        EXPECT_EQ(SS_SLOW_DOWN, behaviour->speedStrategy);
 
-    // On the near side of the point it walks forward to it.
-    Place(Vector3(-14.6, 0.7, 0), 0.0f, Vector3(-12, 4, 0));
-    behaviour->GoalieWalkRequest();
-    EXPECT_EQ(WD_FORWARD, behaviour->walkDirection);
+        // On the near side of the point it walks forward to it.
+        Place(Vector3(-14.6, 0.7 * side, 0), 0.0f, Vector3(-12, 4 * side, 0));
+        behaviour->GoalieWalkRequest();
+        EXPECT_EQ(WD_FORWARD, behaviour->walkDirection);
+    }
 }
 
 TEST_F(GoalieAction, StepsTowardTheGoalBallLineNearItsPoint)
@@ -332,6 +336,42 @@ TEST_F(GoalieAction, ClearsTheBallInItsAreaUnlessATeammateIsBehindIt)
     behaviour->GoalieWalkRequest();
     EXPECT_FALSE(behaviour->goalieClearing);
     EXPECT_TRUE(behaviour->goalieBlockShot);
+}
+
+// Clearing from the own area, the goalie passes across its body toward the
+// field, never back toward its own goal: turned toward +y it passes to its
+// right with the left foot, turned toward -y to its left with the right foot.
+// The pass is lined up only with the ball between 0.4 and 0.8 away.
+TEST_F(GoalieAction, ClearingPassGoesAcrossTheBodyTowardTheField)
+{
+    struct Case
+    {
+        float heading;
+        float bearing; // of the ball: inside the pass's window
+        double distance;
+        bool prepared;
+        DecisionMotion pass;
+    };
+    const Case cases[] = {
+        {5.0f, -8.0f, 0.45, true, DM_PASS_RIGHT_BY_LEFT_FOOT},
+        {-5.0f, 10.0f, 0.45, true, DM_PASS_LEFT_BY_RIGHT_FOOT},
+        {5.0f, -8.0f, 0.35, false, DM_IDLE},
+        {-5.0f, 10.0f, 0.35, false, DM_IDLE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.heading << " " << c.distance);
+        const Vector3 me(-14, 0, 0);
+        const double direction = (c.heading + c.bearing) * kPi / 180;
+        Place(me, c.heading,
+              Vector3(me.x() + c.distance * std::cos(direction), me.y() + c.distance * std::sin(direction), 0));
+        ASSERT_TRUE(wm.CanAttackOppGoalByAttackZone());
+        behaviour->passPrepared = false;
+        behaviour->passMotion = DM_IDLE;
+        behaviour->GoalieWalkRequest();
+        EXPECT_TRUE(behaviour->goalieClearing);
+        EXPECT_EQ(c.prepared, behaviour->passPrepared);
+        EXPECT_EQ(c.pass, behaviour->passMotion);
+    }
 }
 
 } // namespace
@@ -468,6 +508,34 @@ TEST_F(GoalieRole, TheGoaliesRoleRunsTheGoalieAndWalks)
         for (const JointCommandPiece& joint : joints)
             EXPECT_TRUE(std::isfinite(joint.Number())) << joint.name << " " << joint.value;
         EXPECT_EQ(std::string::npos, text.find("nan")) << text;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A prepared clearing pass starts as that pass once the walk has stopped:
+// the pass's first key frame, not the shot's.
+TEST_F(GoalieRole, PreparedPassStartsAsThatPass)
+{
+    for (const DecisionMotion pass : {DM_PASS_RIGHT_BY_LEFT_FOOT, DM_PASS_LEFT_BY_RIGHT_FOOT}) {
+        SCOPED_TRACE(pass);
+        const ReadData read = readData;
+        RerorodirBehavior goalie;
+        goalie.myRole = ROLE_GOALIE;
+        goalie.passPrepared = true;
+        goalie.passMotion = pass;
+        Place(Vector3(-14, 0, 0), 0.0f, Vector3(-13.6, 0, 0));
+        const std::string text = goalie.GoalieStrategy();
+        EXPECT_EQ(DM_KICK, goalie.decision);
+        EXPECT_EQ(1, goalie.passCycle);
+        EXPECT_EQ(0, goalie.skillCycle);
+
+        readData = read;
+        RerorodirBehavior twin;
+        EXPECT_EQ(twin.PassBall(pass), text.substr(0, text.find("(say ")));
+        readData = read;
     }
 }
 

@@ -151,6 +151,34 @@ TEST_F(SetPlays, BeforeKickOffBeamsOnceTheNumberIsKnownAndTheRobotIsStill)
     EXPECT_EQ(b->Think().find("(beam"), std::string::npos);
 }
 
+// Still means every axis of the gyroscope below 10 degrees per second, turning
+// either way.
+TEST_F(SetPlays, BeforeKickOffBeamWaitsWhileAnyGyroscopeAxisTurns)
+{
+    struct Row
+    {
+        double x;
+        double y;
+        double z;
+        bool beams;
+    };
+    const Row rows[] = {
+        {12, 0, 0, false}, {-12, 0, 0, false}, {0, 12, 0, false},      {0, -12, 0, false},
+        {0, 0, 12, false}, {0, 0, -12, false}, {9.5, -9.5, 9.5, true}, {-9.5, 9.5, -9.5, true},
+    };
+    Access::CurrentGameMode(wm) = PM_BEFORE_KICK_OFF;
+    Access::MyNumber(wm) = 3;
+    for (const Row& row : rows) {
+        b = std::make_unique<RerorodirBehavior>();
+        b->firstBeforeKickOff = false;
+        messageParser.ParseMsg("(GYR (n torso) (rt " + std::to_string(row.x) + " " + std::to_string(row.y) + " "
+                               + std::to_string(row.z) + "))");
+        const std::string text = b->Think();
+        EXPECT_EQ(text == "(beam -12 -1.05 0)", row.beams) << row.x << " " << row.y << " " << row.z << ": " << text;
+        EXPECT_EQ(b->needBeam, !row.beams) << row.x << " " << row.y << " " << row.z;
+    }
+}
+
 TEST_F(SetPlays, HalfTimeBeamsTheTeamBackToItsStartPositions)
 {
     b->needBeam = false; // beamed before the first half

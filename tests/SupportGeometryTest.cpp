@@ -77,6 +77,8 @@ TEST_F(OffensiveSupport, TargetBehindTheBallOrOnItsWayToTheOwnGoal)
         {{-14, 0.5, 0}, -14.5, 0.25, true},
         // Near a touch line the way to the goal counts even in the opponent half.
         {{5, 9.5, 0}, 3.3741, 8.7277, true},
+        {{5, -9.5, 0}, 3.3741, -8.7277, true},
+        {{-10, -3, 0}, -11.543, -2.074, true},
         {{-7.4, 2, 0}, -9.2, 2, false},
     };
     for (const auto& c : cases) {
