@@ -36,6 +36,18 @@ protected:
         BehaviorWorldFixture::TearDown();
     }
 
+    // The goal posts as the world model lays them out for a side: the right
+    // team's table is turned, so its posts 1 and 2 are at -y and +y.
+    static void UseOpponentPostsOf(TTeamIndex side)
+    {
+        const double mirror = side == TI_LEFT ? 1.0 : -1.0;
+        auto& flags = Access::FlagGlobalCoordinate(wm);
+        flags[VO_G1R] = Vector3(15 * mirror, 1.05 * mirror, 0.8);
+        flags[VO_G2R] = Vector3(15 * mirror, -1.05 * mirror, 0.8);
+        flags[VO_G1L] = Vector3(-15 * mirror, 1.05 * mirror, 0.8);
+        flags[VO_G2L] = Vector3(-15 * mirror, -1.05 * mirror, 0.8);
+    }
+
     // Fills the world model's history of the ball lying behind me in x.
     static void BallBehindMe(bool behind)
     {

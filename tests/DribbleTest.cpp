@@ -130,6 +130,8 @@ TEST_F(DribbleTest, DirectionAcceptableByTheBallsZone)
         {"penalty zone, wide right, pressed, back in", Vector3(14, -2, 0), 135, true, true},
         {"penalty zone, wide left, free", Vector3(14, 2, 0), -135, false, false},
         {"penalty zone, in front of goal", Vector3(14, 0.5, 0), 0, true, false},
+        {"penalty zone, in front of goal, turned back left", Vector3(14, 0.5, 0), 135, true, false},
+        {"penalty zone, in front of goal, turned back right", Vector3(14, -0.5, 0), -135, true, false},
         {"middle, free", Vector3(0, 0, 0), 0, false, false},
         {"middle, pressed", Vector3(0, 0, 0), 99, true, true},
         {"middle, pressed, square", Vector3(0, 0, 0), 100, true, false},
@@ -158,6 +160,7 @@ TEST_F(DribbleTest, TurnAndToleranceByTheDistanceToTheBall)
         float bearing;
         float turn;
         SpeedStrategy speed;
+        double myY = 0; // the agent at (0, myY), still facing +x
     };
     const std::vector<Case> cases = {
         // Far: straight at the ball, tolerance 30 up to 1.5, 40 up to 2.5, 50 beyond.
@@ -176,10 +179,15 @@ TEST_F(DribbleTest, TurnAndToleranceByTheDistanceToTheBall)
         // (0.768855, 0.226631), 16.42 degrees.
         {"0.8 at 20 degrees", 0.8f, 20, 16.423666f, SS_SPEED_UP},
         {"0.8 at 35 degrees", 0.8f, 35, 31.423666f, SS_BRAKE},
+        // Away from the x axis the push line still runs from me through the
+        // ball: the same turns on either wing.
+        {"0.8 at 20 degrees from y = -2", 0.8f, 20, 16.423666f, SS_SPEED_UP, -2},
+        {"0.8 at 20 degrees from y = 3", 0.8f, 20, 16.423666f, SS_SPEED_UP, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         handleBall = HandleBallCoordinate();
+        SetMe(Vector3(0, c.myY, 0.5), 0);
         SeeBall(c.distance, c.bearing);
         behaviour->NormalDribbleSpeedDecision();
         EXPECT_NEAR(behaviour->turnAngle, c.turn, 1e-3);
@@ -287,6 +295,7 @@ TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
     const std::vector<Case> cases = {
         {"the ball out of the near zone", Vector3(0, 0, 0.5), 0.9f},
         {"wide of the goal in its penalty-length zone", Vector3(13.6, 2, 0.5), 0.4f},
+        {"wide of the goal on the other wing", Vector3(13.6, -2, 0.5), 0.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,7 +309,8 @@ TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
     }
 }
 
-// Left team, goal posts at (15, +-1.05), the penalty-length zone from x = 13.2.
+// Goal posts at (15, +-1.05), the penalty-length zone from x = 13.2; both teams
+// play toward +x in their own frame, so each situation has one answer.
 TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
 {
     struct Case
@@ -310,6 +320,9 @@ TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
         Vector3 ball;
         float heading;
         bool canContinue;
+        TTeamIndex side = TI_LEFT;
+        VisionObject post = VO_BALL; // a goal post in view, at postBearing; the ball: none
+        float postBearing = 0;
     };
     // The zone's edge as the field measures give it, 15 - 1.8f.
     const double zoneStart = wm.GetFieldLength() / 2.0 - wm.GetPenaltyLength();
@@ -324,11 +337,45 @@ TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
         // corner (13.2, -1.95), at -35.9 and -87.4 degrees from me.
         {"wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false},
         {"wide left, facing between post and corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -60, true},
+        // Facing at -80 only the far corner (13.2, -1.95) lies right of the
+        // heading, the near one (13.2, 1.95) left of it.
+        {"wide left, facing the far corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -80, true},
+        {"wide right, facing along x", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 0, false},
+        {"wide right, facing the far corner", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 80, true},
+        {"right team, wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false, TI_RIGHT},
+        {"right team, wide left, facing the far corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -80, true,
+         TI_RIGHT},
+        {"right team, wide right, facing the far corner", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 80, true,
+         TI_RIGHT},
+        // Close to the goal line in front of the goal, the line through the
+        // ball leading in but the goal 28 degrees off the heading and the two
+        // posts on one side of it: only the post in view decides. The post at
+        // +y must be seen to the left, the one at -y to the right.
+        {"near the line, no post in view", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false},
+        {"near the line, +y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true, TI_LEFT,
+         VO_G1R, 5},
+        {"near the line, +y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false, TI_LEFT,
+         VO_G1R, -5},
+        {"near the line, -y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true, TI_LEFT,
+         VO_G2R, -5},
+        {"near the line, -y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false, TI_LEFT,
+         VO_G2R, 5},
+        {"right team near the line, +y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true,
+         TI_RIGHT, VO_G2L, 5},
+        {"right team near the line, -y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true,
+         TI_RIGHT, VO_G1L, -5},
+        {"right team near the line, -y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false,
+         TI_RIGHT, VO_G1L, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SeeNothing();
+        Access::MyTeamIndex(wm) = c.side;
+        UseOpponentPostsOf(c.side);
         SetMe(c.me, c.heading);
         SetBall(c.ball);
+        if (c.post != VO_BALL)
+            See(c.post, 1.5f, c.postBearing);
         EXPECT_EQ(behaviour->CanContinueAttack(), c.canContinue);
     }
 }
