@@ -3,6 +3,7 @@
 
 #include "BehaviorWorldFixture.h"
 #include "HandleBallCoordinate.h"
+#include "Say.h"
 
 #include <cmath>
 #include <map>
@@ -23,6 +24,7 @@ protected:
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
+        say.InitAudioMemory();                // no teammate heard
         BallBehindMe(false);
     }
 
@@ -30,6 +32,7 @@ protected:
     {
         BallBehindMe(false);
         handleBall = HandleBallCoordinate();
+        say.InitAudioMemory();
         Access::FlagGlobalCoordinate(wm) = savedFlags;
         Access::CurrentServerTime(wm) = savedServerTime;
         Access::TimeStampMap(wm) = savedStamps;

@@ -261,6 +261,51 @@ TEST_F(DribbleTest, OpponentsSetPieceSlowsTheApproachJustOutsideItsDistance)
     }
 }
 
+// Near the ball, no landmark in view: a direction that may not be kept starts a
+// side step toward the goal, which without landmarks goes to the middle of the
+// field; an acceptable direction (by the heading, not the ball's bearing) pushes on.
+TEST_F(DribbleTest, NearTheBallTheHeadingAndThePressDecideTheSideStep)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float heading;
+        float distance;
+        float bearing;
+        bool opponentHeard;
+        HorizonMoveDirection step;
+    };
+    const std::vector<Case> cases = {
+        {"middle, free, on the +y half", Vector3(0, 2, 0.5), 0, 0.4f, 0, false, HMD_LEFT},
+        {"middle, free, on the -y half", Vector3(0, -2, 0.5), 0, 0.4f, 0, false, HMD_RIGHT},
+        {"middle, a teammate hears an opponent at the ball", Vector3(0, 2, 0.5), 0, 0.4f, 0, true, HMD_NONE},
+        {"back quarter, facing the field, ball to the side", Vector3(-10, 0, 0.5), 0, 0.4f, 95, false, HMD_NONE},
+        {"back quarter, facing the own goal", Vector3(-10, -2, 0.5), 180, 0.4f, 0, false, HMD_RIGHT},
+        // The walk at rest takes the long-stride zone of 0.7, which grows to
+        // 0.75 in the own penalty-length zone.
+        {"own penalty zone, 0.72 from the ball", Vector3(-13.5, 2, 0.5), 180, 0.72f, 0, false, HMD_LEFT},
+        {"back quarter, 0.72 from the ball", Vector3(-10, 2, 0.5), 180, 0.72f, 0, false, HMD_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RerorodirBehavior fresh;
+        say.InitAudioMemory();
+        Access::CurrentServerTime(wm) = 50;
+        if (c.opponentHeard) {
+            Say::AudioMemory& heard = say.audioMemory[3];
+            heard.unum = 3;
+            heard.saidTime = 50;
+            heard.opponentCloseToBall = true;
+        }
+        SetMe(c.me, c.heading);
+        SeeBall(c.distance, c.bearing);
+        fresh.NormalDribble();
+        EXPECT_EQ(fresh.horizonMoveDirection, c.step);
+        EXPECT_EQ(fresh.dribbleAdjusting, c.step != HMD_NONE);
+    }
+}
+
 // A running side step toward the goal is kept, braking, until the two goal
 // posts are seen on opposite sides of the view; one post alone never ends it.
 TEST_F(DribbleTest, SideStepTowardTheGoalRunsUntilTheGoalMouthLiesAhead)
