@@ -378,6 +378,10 @@ TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
         // goal line nowhere; the two posts still lie either side of the heading.
         {"level with the ball, facing the goal", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 0, true},
         {"level with the ball, facing away", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 100, false},
+        // Beyond the ball in the goal mouth facing back: the posts lie either
+        // side of the heading, behind the agent.
+        {"in the goal mouth, facing back to the right", Vector3(14.6, 0, 0.5), Vector3(14.3, 0, 0), -170, false},
+        {"in the goal mouth, facing back to the left", Vector3(14.6, 0, 0.5), Vector3(14.3, 0, 0), 170, false},
         // Wide on the left: between the near post (15, 1.05) and the far
         // corner (13.2, -1.95), at -35.9 and -87.4 degrees from me.
         {"wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false},
