@@ -329,6 +329,48 @@ TEST_F(DribbleTest, SideStepTowardTheGoalRunsUntilTheGoalMouthLiesAhead)
     EXPECT_FALSE(behaviour->dribbleAdjustingToGoal);
 }
 
+// Near the ball wide of the goal in its penalty-length zone, on either wing:
+// the step toward the goal's front, kept with the brake, or dropped when the
+// agent stands lined up behind the ball with the goal centre (goal line not
+// reached, ball within 0.5 outside the post, goal within 20 degrees).
+TEST_F(DribbleTest, WideOfTheGoalTheSideStepLeadsToItsFront)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float heading;
+        Vector3 ball;
+        HorizonMoveDirection step;
+        SpeedStrategy speed;
+    };
+    const std::vector<Case> cases = {
+        {"+y wing, facing along x", Vector3(13.3, 2.4, 0.5), 0, Vector3(13.7, 2.4, 0), HMD_LEFT, SS_BRAKE},
+        {"-y wing, facing along x", Vector3(13.3, -2.4, 0.5), 0, Vector3(13.7, -2.4, 0), HMD_RIGHT, SS_BRAKE},
+        {"+y wing, turned past the goal", Vector3(13.3, 2.4, 0.5), -100, Vector3(13.25, 2.0, 0), HMD_RIGHT, SS_BRAKE},
+        // Lined up behind the ball, the goal centre 5 degrees off the heading.
+        {"+y post, lined up", Vector3(13.2196, 1.5261, 0.5), -35, Vector3(13.6, 1.2, 0), HMD_NONE, SS_SPEED_UP},
+        {"-y post, lined up", Vector3(13.2196, -1.5261, 0.5), 35, Vector3(13.6, -1.2, 0), HMD_NONE, SS_SPEED_UP},
+        {"+y post, lined up, goal 25 degrees off", Vector3(13.2196, 1.5261, 0.5), -15.6f, Vector3(13.6, 1.2, 0),
+         HMD_LEFT, SS_BRAKE},
+        {"-y post, lined up, goal 25 degrees off", Vector3(13.2196, -1.5261, 0.5), 15.6f, Vector3(13.6, -1.2, 0),
+         HMD_RIGHT, SS_BRAKE},
+        // Lined up, but the ball 0.75 outside the post.
+        {"+y wing, lined up", Vector3(13.2930, 2.1947, 0.5), -47, Vector3(13.6, 1.8, 0), HMD_LEFT, SS_BRAKE},
+        {"-y wing, lined up", Vector3(13.2930, -2.1947, 0.5), 47, Vector3(13.6, -1.8, 0), HMD_RIGHT, SS_BRAKE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RerorodirBehavior fresh;
+        SetMe(c.me, c.heading);
+        SetBall(c.ball);
+        fresh.NormalDribble();
+        EXPECT_EQ(fresh.horizonMoveDirection, c.step);
+        EXPECT_EQ(fresh.speedStrategy, c.speed);
+        EXPECT_FALSE(fresh.dribbleAdjusting);
+    }
+}
+
 TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
 {
     struct Case
