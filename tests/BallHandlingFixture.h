@@ -24,7 +24,7 @@ protected:
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
-        say.InitAudioMemory();                // no teammate heard
+        say.InitAudioMemory();               // no teammate heard
         BallBehindMe(false);
     }
 

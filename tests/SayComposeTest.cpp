@@ -277,7 +277,7 @@ TEST_F(SayComposeTest, FrameNamesTheHoldersOfTheAttackingRolesInOrder)
     FakeFormationWorld world;
     world.ball = Vector3(5, 0, 0);
     world.myNumber = 9;
-    const double nodes[10][2] = {{4.2, 0},   {2.8, 0},  {4.2, 2.5},   {4.2, -2.5}, {2.0, 2.5},
+    const double nodes[10][2] = {{4.2, 0},    {2.8, 0},  {4.2, 2.5}, {4.2, -2.5},   {2.0, 2.5},
                                  {2.0, -2.5}, {-7.5, 0}, {-13.2, 0}, {-13.2, 1.95}, {-13.2, -1.95}};
     for (int n = 0; n < 10; ++n) {
         if (n + 2 == world.myNumber)
