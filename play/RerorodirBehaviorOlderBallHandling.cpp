@@ -515,21 +515,27 @@ void RerorodirBehavior::WalkBackwardToCatchBall()
 HorizonMoveDirection RerorodirBehavior::GetDribbleHorizonMoveDirection()
 {
     const auto theta = [](VisionObject o) { return wm.GetObjectPolarCoordinate(o).theta; };
-    // The opponent end's posts and its flags at +y and -y, by the side we play on.
-    VisionObject post1, post2, flagPlusY, flagMinusY;
+    // The opponent end's posts and its corner flags, by the side we play on.
+    // Flag 1 of that end is asked first; its step goes toward it: to +y for
+    // the left team, to -y for the right team, whose frame is turned.
+    VisionObject post1, post2, flag1, flag2;
+    HorizonMoveDirection flag1Step, flag2Step;
     switch (wm.GetMyTeamIndex()) {
     case TI_LEFT:
         post1 = VO_G1R;
         post2 = VO_G2R;
-        flagPlusY = VO_F1R;
-        flagMinusY = VO_F2R;
+        flag1 = VO_F1R;
+        flag2 = VO_F2R;
+        flag1Step = HMD_LEFT;
+        flag2Step = HMD_RIGHT;
         break;
     case TI_RIGHT:
-        // The right team's frame is turned: the absolute flag 1 lies at -y.
         post1 = VO_G1L;
         post2 = VO_G2L;
-        flagPlusY = VO_F2L;
-        flagMinusY = VO_F1L;
+        flag1 = VO_F1L;
+        flag2 = VO_F2L;
+        flag1Step = HMD_RIGHT;
+        flag2Step = HMD_LEFT;
         break;
     default: return HMD_NONE;
     }
@@ -540,10 +546,10 @@ HorizonMoveDirection RerorodirBehavior::GetDribbleHorizonMoveDirection()
             return HMD_RIGHT;
         return HMD_NONE;
     }
-    if (wm.CanSeeTheFlag(flagPlusY))
-        return HMD_LEFT;
-    if (wm.CanSeeTheFlag(flagMinusY))
-        return HMD_RIGHT;
+    if (wm.CanSeeTheFlag(flag1))
+        return flag1Step;
+    if (wm.CanSeeTheFlag(flag2))
+        return flag2Step;
     return HMD_NONE;
 }
 

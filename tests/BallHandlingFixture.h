@@ -3,6 +3,7 @@
 
 #include "BehaviorWorldFixture.h"
 #include "HandleBallCoordinate.h"
+#include "Say.h"
 
 #include <cmath>
 #include <map>
@@ -23,6 +24,7 @@ protected:
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
+        say.InitAudioMemory();               // no teammate heard
         BallBehindMe(false);
     }
 
@@ -30,10 +32,23 @@ protected:
     {
         BallBehindMe(false);
         handleBall = HandleBallCoordinate();
+        say.InitAudioMemory();
         Access::FlagGlobalCoordinate(wm) = savedFlags;
         Access::CurrentServerTime(wm) = savedServerTime;
         Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
+    }
+
+    // The goal posts as the world model lays them out for a side: the right
+    // team's table is turned, so its posts 1 and 2 are at -y and +y.
+    static void UseOpponentPostsOf(TTeamIndex side)
+    {
+        const double mirror = side == TI_LEFT ? 1.0 : -1.0;
+        auto& flags = Access::FlagGlobalCoordinate(wm);
+        flags[VO_G1R] = Vector3(15 * mirror, 1.05 * mirror, 0.8);
+        flags[VO_G2R] = Vector3(15 * mirror, -1.05 * mirror, 0.8);
+        flags[VO_G1L] = Vector3(-15 * mirror, 1.05 * mirror, 0.8);
+        flags[VO_G2L] = Vector3(-15 * mirror, -1.05 * mirror, 0.8);
     }
 
     // Fills the world model's history of the ball lying behind me in x.

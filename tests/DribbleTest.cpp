@@ -130,6 +130,8 @@ TEST_F(DribbleTest, DirectionAcceptableByTheBallsZone)
         {"penalty zone, wide right, pressed, back in", Vector3(14, -2, 0), 135, true, true},
         {"penalty zone, wide left, free", Vector3(14, 2, 0), -135, false, false},
         {"penalty zone, in front of goal", Vector3(14, 0.5, 0), 0, true, false},
+        {"penalty zone, in front of goal, turned back left", Vector3(14, 0.5, 0), 135, true, false},
+        {"penalty zone, in front of goal, turned back right", Vector3(14, -0.5, 0), -135, true, false},
         {"middle, free", Vector3(0, 0, 0), 0, false, false},
         {"middle, pressed", Vector3(0, 0, 0), 99, true, true},
         {"middle, pressed, square", Vector3(0, 0, 0), 100, true, false},
@@ -158,6 +160,7 @@ TEST_F(DribbleTest, TurnAndToleranceByTheDistanceToTheBall)
         float bearing;
         float turn;
         SpeedStrategy speed;
+        double myY = 0; // the agent at (0, myY), still facing +x
     };
     const std::vector<Case> cases = {
         // Far: straight at the ball, tolerance 30 up to 1.5, 40 up to 2.5, 50 beyond.
@@ -176,10 +179,15 @@ TEST_F(DribbleTest, TurnAndToleranceByTheDistanceToTheBall)
         // (0.768855, 0.226631), 16.42 degrees.
         {"0.8 at 20 degrees", 0.8f, 20, 16.423666f, SS_SPEED_UP},
         {"0.8 at 35 degrees", 0.8f, 35, 31.423666f, SS_BRAKE},
+        // Away from the x axis the push line still runs from me through the
+        // ball: the same turns on either wing.
+        {"0.8 at 20 degrees from y = -2", 0.8f, 20, 16.423666f, SS_SPEED_UP, -2},
+        {"0.8 at 20 degrees from y = 3", 0.8f, 20, 16.423666f, SS_SPEED_UP, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         handleBall = HandleBallCoordinate();
+        SetMe(Vector3(0, c.myY, 0.5), 0);
         SeeBall(c.distance, c.bearing);
         behaviour->NormalDribbleSpeedDecision();
         EXPECT_NEAR(behaviour->turnAngle, c.turn, 1e-3);
@@ -253,6 +261,51 @@ TEST_F(DribbleTest, OpponentsSetPieceSlowsTheApproachJustOutsideItsDistance)
     }
 }
 
+// Near the ball, no landmark in view: a direction that may not be kept starts a
+// side step toward the goal, which without landmarks goes to the middle of the
+// field; an acceptable direction (by the heading, not the ball's bearing) pushes on.
+TEST_F(DribbleTest, NearTheBallTheHeadingAndThePressDecideTheSideStep)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float heading;
+        float distance;
+        float bearing;
+        bool opponentHeard;
+        HorizonMoveDirection step;
+    };
+    const std::vector<Case> cases = {
+        {"middle, free, on the +y half", Vector3(0, 2, 0.5), 0, 0.4f, 0, false, HMD_LEFT},
+        {"middle, free, on the -y half", Vector3(0, -2, 0.5), 0, 0.4f, 0, false, HMD_RIGHT},
+        {"middle, a teammate hears an opponent at the ball", Vector3(0, 2, 0.5), 0, 0.4f, 0, true, HMD_NONE},
+        {"back quarter, facing the field, ball to the side", Vector3(-10, 0, 0.5), 0, 0.4f, 95, false, HMD_NONE},
+        {"back quarter, facing the own goal", Vector3(-10, -2, 0.5), 180, 0.4f, 0, false, HMD_RIGHT},
+        // The walk at rest takes the long-stride zone of 0.7, which grows to
+        // 0.75 in the own penalty-length zone.
+        {"own penalty zone, 0.72 from the ball", Vector3(-13.5, 2, 0.5), 180, 0.72f, 0, false, HMD_LEFT},
+        {"back quarter, 0.72 from the ball", Vector3(-10, 2, 0.5), 180, 0.72f, 0, false, HMD_NONE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RerorodirBehavior fresh;
+        say.InitAudioMemory();
+        Access::CurrentServerTime(wm) = 50;
+        if (c.opponentHeard) {
+            Say::AudioMemory& heard = say.audioMemory[3];
+            heard.unum = 3;
+            heard.saidTime = 50;
+            heard.opponentCloseToBall = true;
+        }
+        SetMe(c.me, c.heading);
+        SeeBall(c.distance, c.bearing);
+        fresh.NormalDribble();
+        EXPECT_EQ(fresh.horizonMoveDirection, c.step);
+        EXPECT_EQ(fresh.dribbleAdjusting, c.step != HMD_NONE);
+    }
+}
+
 // A running side step toward the goal is kept, braking, until the two goal
 // posts are seen on opposite sides of the view; one post alone never ends it.
 TEST_F(DribbleTest, SideStepTowardTheGoalRunsUntilTheGoalMouthLiesAhead)
@@ -276,6 +329,48 @@ TEST_F(DribbleTest, SideStepTowardTheGoalRunsUntilTheGoalMouthLiesAhead)
     EXPECT_FALSE(behaviour->dribbleAdjustingToGoal);
 }
 
+// Near the ball wide of the goal in its penalty-length zone, on either wing:
+// the step toward the goal's front, kept with the brake, or dropped when the
+// agent stands lined up behind the ball with the goal centre (goal line not
+// reached, ball within 0.5 outside the post, goal within 20 degrees).
+TEST_F(DribbleTest, WideOfTheGoalTheSideStepLeadsToItsFront)
+{
+    struct Case
+    {
+        const char* what;
+        Vector3 me;
+        float heading;
+        Vector3 ball;
+        HorizonMoveDirection step;
+        SpeedStrategy speed;
+    };
+    const std::vector<Case> cases = {
+        {"+y wing, facing along x", Vector3(13.3, 2.4, 0.5), 0, Vector3(13.7, 2.4, 0), HMD_LEFT, SS_BRAKE},
+        {"-y wing, facing along x", Vector3(13.3, -2.4, 0.5), 0, Vector3(13.7, -2.4, 0), HMD_RIGHT, SS_BRAKE},
+        {"+y wing, turned past the goal", Vector3(13.3, 2.4, 0.5), -100, Vector3(13.25, 2.0, 0), HMD_RIGHT, SS_BRAKE},
+        // Lined up behind the ball, the goal centre 5 degrees off the heading.
+        {"+y post, lined up", Vector3(13.2196, 1.5261, 0.5), -35, Vector3(13.6, 1.2, 0), HMD_NONE, SS_SPEED_UP},
+        {"-y post, lined up", Vector3(13.2196, -1.5261, 0.5), 35, Vector3(13.6, -1.2, 0), HMD_NONE, SS_SPEED_UP},
+        {"+y post, lined up, goal 25 degrees off", Vector3(13.2196, 1.5261, 0.5), -15.6f, Vector3(13.6, 1.2, 0),
+         HMD_LEFT, SS_BRAKE},
+        {"-y post, lined up, goal 25 degrees off", Vector3(13.2196, -1.5261, 0.5), 15.6f, Vector3(13.6, -1.2, 0),
+         HMD_RIGHT, SS_BRAKE},
+        // Lined up, but the ball 0.75 outside the post.
+        {"+y wing, lined up", Vector3(13.2930, 2.1947, 0.5), -47, Vector3(13.6, 1.8, 0), HMD_LEFT, SS_BRAKE},
+        {"-y wing, lined up", Vector3(13.2930, -2.1947, 0.5), 47, Vector3(13.6, -1.8, 0), HMD_RIGHT, SS_BRAKE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RerorodirBehavior fresh;
+        SetMe(c.me, c.heading);
+        SetBall(c.ball);
+        fresh.NormalDribble();
+        EXPECT_EQ(fresh.horizonMoveDirection, c.step);
+        EXPECT_EQ(fresh.speedStrategy, c.speed);
+        EXPECT_FALSE(fresh.dribbleAdjusting);
+    }
+}
+
 TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
 {
     struct Case
@@ -287,6 +382,7 @@ TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
     const std::vector<Case> cases = {
         {"the ball out of the near zone", Vector3(0, 0, 0.5), 0.9f},
         {"wide of the goal in its penalty-length zone", Vector3(13.6, 2, 0.5), 0.4f},
+        {"wide of the goal on the other wing", Vector3(13.6, -2, 0.5), 0.4f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -300,7 +396,8 @@ TEST_F(DribbleTest, SideStepEndsAwayFromTheBallAndInFrontOfTheGoal)
     }
 }
 
-// Left team, goal posts at (15, +-1.05), the penalty-length zone from x = 13.2.
+// Goal posts at (15, +-1.05), the penalty-length zone from x = 13.2; both teams
+// play toward +x in their own frame, so each situation has one answer.
 TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
 {
     struct Case
@@ -310,6 +407,9 @@ TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
         Vector3 ball;
         float heading;
         bool canContinue;
+        TTeamIndex side = TI_LEFT;
+        VisionObject post = VO_BALL; // a goal post in view, at postBearing; the ball: none
+        float postBearing = 0;
     };
     // The zone's edge as the field measures give it, 15 - 1.8f.
     const double zoneStart = wm.GetFieldLength() / 2.0 - wm.GetPenaltyLength();
@@ -320,15 +420,52 @@ TEST_F(DribbleTest, CanContinueAttackWhileTheLineLeadsIntoTheGoal)
         // goal line nowhere; the two posts still lie either side of the heading.
         {"level with the ball, facing the goal", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 0, true},
         {"level with the ball, facing away", Vector3(13.5, 1, 0.5), Vector3(13.5, 0, 0), 100, false},
+        // Beyond the ball in the goal mouth facing back: the posts lie either
+        // side of the heading, behind the agent.
+        {"in the goal mouth, facing back to the right", Vector3(14.6, 0, 0.5), Vector3(14.3, 0, 0), -170, false},
+        {"in the goal mouth, facing back to the left", Vector3(14.6, 0, 0.5), Vector3(14.3, 0, 0), 170, false},
         // Wide on the left: between the near post (15, 1.05) and the far
         // corner (13.2, -1.95), at -35.9 and -87.4 degrees from me.
         {"wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false},
         {"wide left, facing between post and corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -60, true},
+        // Facing at -80 only the far corner (13.2, -1.95) lies right of the
+        // heading, the near one (13.2, 1.95) left of it.
+        {"wide left, facing the far corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -80, true},
+        {"wide right, facing along x", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 0, false},
+        {"wide right, facing the far corner", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 80, true},
+        {"right team, wide left, facing along x", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), 0, false, TI_RIGHT},
+        {"right team, wide left, facing the far corner", Vector3(13, 2.5, 0.5), Vector3(14, 2, 0), -80, true, TI_RIGHT},
+        {"right team, wide right, facing the far corner", Vector3(13, -2.5, 0.5), Vector3(14, -2, 0), 80, true,
+         TI_RIGHT},
+        // Close to the goal line in front of the goal, the line through the
+        // ball leading in but the goal 28 degrees off the heading and the two
+        // posts on one side of it: only the post in view decides. The post at
+        // +y must be seen to the left, the one at -y to the right.
+        {"near the line, no post in view", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false},
+        {"near the line, +y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true, TI_LEFT, VO_G1R,
+         5},
+        {"near the line, +y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false, TI_LEFT, VO_G1R,
+         -5},
+        {"near the line, -y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true, TI_LEFT, VO_G2R,
+         -5},
+        {"near the line, -y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false, TI_LEFT, VO_G2R,
+         5},
+        {"right team near the line, +y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true,
+         TI_RIGHT, VO_G2L, 5},
+        {"right team near the line, -y post to the right", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, true,
+         TI_RIGHT, VO_G1L, -5},
+        {"right team near the line, -y post to the left", Vector3(14, 2, 0.5), Vector3(14.6, 0.9, 0), -35, false,
+         TI_RIGHT, VO_G1L, 5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        SeeNothing();
+        Access::MyTeamIndex(wm) = c.side;
+        UseOpponentPostsOf(c.side);
         SetMe(c.me, c.heading);
         SetBall(c.ball);
+        if (c.post != VO_BALL)
+            See(c.post, 1.5f, c.postBearing);
         EXPECT_EQ(behaviour->CanContinueAttack(), c.canContinue);
     }
 }

@@ -91,6 +91,29 @@ TEST_F(KickOffPassTest, WindowIsJudgedOnTheBallsPosition)
     EXPECT_NEAR(behaviour->turnAngle, 18, 1e-4);
     EXPECT_EQ(behaviour->horizonMoveDirection, HMD_LEFT_SMALL);
     EXPECT_FALSE(behaviour->passPrepared);
+
+    // The ball's position inside each foot's window, its sighting outside:
+    // both passes are declared.
+    struct Case
+    {
+        float position;
+        float sighting;
+        DecisionMotion kick;
+    };
+    const Case cases[] = {{10, 2, DM_PASS_LEFT_BY_RIGHT_FOOT}, {-10, -2, DM_PASS_RIGHT_BY_LEFT_FOOT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kick);
+        RerorodirBehavior fresh;
+        SeeBall(0.4f, c.position);
+        See(VO_BALL, 0.4f, c.sighting);
+        if (c.kick == DM_PASS_LEFT_BY_RIGHT_FOOT)
+            fresh.PreparePassBallToLeftByRightFoot();
+        else
+            fresh.PreparePassBallToRightByLeftFoot();
+        EXPECT_EQ(fresh.horizonMoveDirection, HMD_NONE);
+        EXPECT_TRUE(fresh.passPrepared);
+        EXPECT_EQ(fresh.passMotion, c.kick);
+    }
 }
 
 } // namespace

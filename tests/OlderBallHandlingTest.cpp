@@ -300,18 +300,30 @@ TEST_F(WalkingBackward, SideStepFromTheOpponentEndsLandmarks)
         VisionObject seen;
         float theta;
         HorizonMoveDirection step;
+        VisionObject alsoSeen = VO_BALL; // a second sighting; the ball changes nothing here
     };
     const Case cases[] = {
-        {TI_LEFT, VO_G1R, -5, HMD_LEFT},   {TI_LEFT, VO_G2R, 5, HMD_RIGHT},  {TI_LEFT, VO_F1R, 30, HMD_LEFT},
-        {TI_LEFT, VO_F2R, 30, HMD_RIGHT},  {TI_RIGHT, VO_G1L, -5, HMD_LEFT}, {TI_RIGHT, VO_G2L, 5, HMD_RIGHT},
-        {TI_RIGHT, VO_F1L, 30, HMD_RIGHT}, {TI_RIGHT, VO_F2L, 30, HMD_LEFT}, {TI_LEFT, VO_F1L, 30, HMD_NONE},
+        {TI_LEFT, VO_G1R, -5, HMD_LEFT},
+        {TI_LEFT, VO_G2R, 5, HMD_RIGHT},
+        {TI_LEFT, VO_F1R, 30, HMD_LEFT},
+        {TI_LEFT, VO_F2R, 30, HMD_RIGHT},
+        {TI_RIGHT, VO_G1L, -5, HMD_LEFT},
+        {TI_RIGHT, VO_G2L, 5, HMD_RIGHT},
+        {TI_RIGHT, VO_F1L, 30, HMD_RIGHT},
+        {TI_RIGHT, VO_F2L, 30, HMD_LEFT},
+        {TI_LEFT, VO_F1L, 30, HMD_NONE},
         {TI_NONE, VO_G1R, -5, HMD_NONE},
+        // Both corner flags of the opponent end in view: flag 1 of that end decides.
+        {TI_LEFT, VO_F2R, 30, HMD_LEFT, VO_F1R},
+        {TI_RIGHT, VO_F2L, 30, HMD_RIGHT, VO_F1L},
     };
     for (const Case& c : cases) {
         Access::MyTeamIndex(wm) = c.side;
         messageParser.visionSenseMap.clear();
         See(c.seen, 8.0f, c.theta);
-        EXPECT_EQ(c.step, behaviour->GetDribbleHorizonMoveDirection()) << c.side << " " << c.seen;
+        See(c.alsoSeen, 8.0f, c.theta);
+        EXPECT_EQ(c.step, behaviour->GetDribbleHorizonMoveDirection())
+            << c.side << " " << c.seen << " and " << c.alsoSeen;
     }
 }
 

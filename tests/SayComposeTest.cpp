@@ -6,6 +6,8 @@
 
 #include "AttackingFormationMessage.h"
 #include "BallMessage.h"
+#include "FakeFormationWorld.h"
+#include "Formation.h"
 #include "FormationMessage.h"
 #include "GameTimeMessage.h"
 #include "OnePlayerMessage.h"
@@ -209,6 +211,7 @@ TEST_F(SayComposeTest, FrameCarriesThisAgentsWorldModel)
     for (char c : frame)
         EXPECT_TRUE(TravelsInSay(c)) << frame;
     EXPECT_TRUE(say.XORCheck(frame));
+    EXPECT_EQ(frame[0], SignatureMessageParser::signature[0]); // no opponent in view
     EXPECT_EQ(frame.substr(1, 3), Time3(61.24));
     EXPECT_EQ(frame.substr(4, 3), Pos3(-1.42, 2.6));
     // number 7, trusted + sees the ball + left, no formation role yet
@@ -220,6 +223,79 @@ TEST_F(SayComposeTest, FrameCarriesThisAgentsWorldModel)
     frame.clear();
     ASSERT_TRUE(say.GenerateSayMsg(frame));
     EXPECT_EQ(frame[8], '7'); // fallen: no trust, sees the ball, left
+}
+
+// A right-side player in its own half, an opponent's feet 0.2 beside the ball:
+// every character of its frame, and what a teammate keeps of it.
+TEST_F(SayComposeTest, RightSideFrameWithAnOpponentAtTheBall)
+{
+    Become(4, "right", 30.5,
+           "(See (B (pol 2.0 0 -10)) (P (team Beta) (id 3) (lfoot (pol 2.0 6 -10)) (rfoot (pol 2.0 5 -10))))");
+    ASSERT_TRUE(wm.CanSeeTheBall());
+    ASSERT_EQ(wm.GetMyTeamIndex(), TI_RIGHT);
+    ASSERT_TRUE(wm.IsThereAnyOpponentCloseToBall(1.0f));
+    WorldModelTestAccess::MyCoordinate(wm) = Vector3(-8.45, -3.1, 0.5);
+    WorldModelTestAccess::BallCoordinate(wm) = Vector3(-6.2, -4.75, 0.04);
+    std::string frame;
+    ASSERT_TRUE(say.GenerateSayMsg(frame));
+    ASSERT_EQ(frame.size(), 20u);
+    EXPECT_EQ(frame[0], SignatureMessageParser::withMsgSignature[0]);
+    EXPECT_EQ(frame.substr(1, 3), Time3(30.5));
+    EXPECT_EQ(frame.substr(4, 3), Pos3(-6.2, -4.75));
+    // number 4, trusted + sees the ball, no side bit on the right
+    EXPECT_EQ(frame.substr(7, 2), "4c");
+    EXPECT_EQ(frame.substr(10, 3), Pos3(-8.45, -3.1));
+    EXPECT_TRUE(say.XORCheck(frame));
+
+    say.ParseHeardMsg(frame);
+    EXPECT_EQ(say.GetAgentUnum(4), 4);
+    EXPECT_TRUE(say.ThereIsOpponentCloseToBall(4));
+    EXPECT_TRUE(say.AgentCanSeeBall(4));
+    EXPECT_NEAR(say.GetAgentPos(4).x(), -8.45, 1e-9);
+    EXPECT_NEAR(say.GetAgentPos(4).y(), -3.1, 1e-9);
+    EXPECT_NEAR(say.GetBallPosFromAgent(4).x(), -6.2, 1e-9);
+    EXPECT_NEAR(say.GetBallPosFromAgent(4).y(), -4.75, 1e-9);
+}
+
+// Puts a formation in the place of the agent's own for one test.
+class FormationInPlace
+{
+public:
+    explicit FormationInPlace(const Formation& formation) : saved(mFormation) { mFormation = formation; }
+    ~FormationInPlace() { mFormation = saved; }
+    FormationInPlace(const FormationInPlace&) = delete;
+    FormationInPlace& operator=(const FormationInPlace&) = delete;
+
+private:
+    Formation saved;
+};
+
+// The team on the nodes of play on with the ball at (5, 0): agents 2 to 7 take
+// the six attacking roles one each, and the frame names them in its order.
+TEST_F(SayComposeTest, FrameNamesTheHoldersOfTheAttackingRolesInOrder)
+{
+    FakeFormationWorld world;
+    world.ball = Vector3(5, 0, 0);
+    world.myNumber = 9;
+    const double nodes[10][2] = {{4.2, 0},    {2.8, 0},  {4.2, 2.5}, {4.2, -2.5},   {2.0, 2.5},
+                                 {2.0, -2.5}, {-7.5, 0}, {-13.2, 0}, {-13.2, 1.95}, {-13.2, -1.95}};
+    for (int n = 0; n < 10; ++n) {
+        if (n + 2 == world.myNumber)
+            world.myPos = Vector3(nodes[n][0], nodes[n][1], 0);
+        else
+            world.AddTeammate(n + 2, nodes[n][0], nodes[n][1]);
+    }
+    Formation formation(world);
+    formation.UpdateFormation();
+    FormationInPlace inPlace(formation);
+    ASSERT_EQ(mFormation.GetLeftAttackerUnum(), 4);
+    ASSERT_EQ(mFormation.GetRightAttackerUnum(), 5);
+
+    Become(9, "left", 8.0);
+    std::string frame;
+    ASSERT_TRUE(say.GenerateSayMsg(frame));
+    ASSERT_EQ(frame.size(), 20u);
+    EXPECT_EQ(frame.substr(13, 6), "234567"); // attacker, offensive, left, right, left side, right side
 }
 
 TEST_F(SayComposeTest, CompositionWithoutAUniformNumberFailsWithBothLines)
