@@ -3,11 +3,12 @@
 #include "AngleMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
 {
-    armed = true;
+    wait = Wait::kBeam;
     if (!resetLastCycle) {
         offsets.clear();
         return;
@@ -16,29 +17,74 @@ void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
         offset = WrapDegrees(offset + lostYaw);
 }
 
+void HeadingFix::NoteDown()
+{
+    wait = Wait::kGetUp;
+    offsets.clear();
+}
+
 void HeadingFix::AddOffset(double offset)
 {
-    if (!armed || !std::isfinite(offset) || std::fabs(offset) > kLargestOffset)
+    const double largest = wait == Wait::kGetUp ? kLargestOffsetAfterFall : kLargestOffset;
+    if (wait == Wait::kNothing || !std::isfinite(offset) || std::fabs(offset) > largest)
         return;
     if (offsets.size() == kReadingsNeeded)
         offsets.erase(offsets.begin());
     offsets.push_back(offset);
 }
 
-bool HeadingFix::CorrectionDue() const { return armed && offsets.size() >= kReadingsNeeded; }
+double HeadingFix::Median() const
+{
+    // At most five values: sorted by insertion, without taking memory.
+    std::array<double, kReadingsNeeded> sorted{};
+    std::size_t count = 0;
+    for (double offset : offsets) {
+        if (count == sorted.size())
+            break;
+        std::size_t place = count++;
+        for (; place > 0 && sorted[place - 1] > offset; --place)
+            sorted[place] = sorted[place - 1];
+        sorted[place] = offset;
+    }
+    if (count == 0)
+        return 0;
+    const std::size_t middle = count / 2;
+    return count % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+bool HeadingFix::ReadingsAgree(double median) const
+{
+    const auto far = std::count_if(offsets.begin(), offsets.end(),
+                                   [median](double offset) { return std::fabs(offset - median) > kAgreement; });
+    return far <= 1;
+}
+
+bool HeadingFix::CorrectionDue() const
+{
+    if (offsets.size() < kReadingsNeeded)
+        return false;
+    switch (wait) {
+    // The median alone: the first vision after a beam may still show the
+    // robot where it stood before.
+    case Wait::kBeam: return true;
+    case Wait::kGetUp: return ReadingsAgree(Median());
+    case Wait::kDrift: {
+        const double median = Median();
+        return std::fabs(median) > kLargestKeptError && ReadingsAgree(median);
+    }
+    case Wait::kNothing: break;
+    }
+    return false;
+}
 
 double HeadingFix::TakeCorrection()
 {
     if (!CorrectionDue())
         return 0;
-    // The median: the first vision after a beam may still show the robot
-    // where it stood before, and a far landmark misread now and then.
-    std::vector<double> sorted = offsets;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t middle = sorted.size() / 2;
-    const double correction = sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    // The median: a far landmark is misread now and then.
+    const double correction = Median();
     for (double& offset : offsets)
         offset -= correction;
-    armed = false;
+    wait = Wait::kDrift;
     return correction;
 }
