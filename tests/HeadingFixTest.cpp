@@ -69,6 +69,7 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
         Phase phase;
         std::initializer_list<double> offsets;
         double correction;
+        bool lastSwaying = false; // the last reading was taken while the body swayed
     } cases[] = {
         {"after a fall: a small error", kAfterFall, {1.2, 1.0, 1.4, 0.9, 1.1}, 1.1},
         {"after a fall: beyond the beam's 20 degrees", kAfterFall, {-31, -32, -30.5, -31.5, -31}, -31},
@@ -84,6 +85,14 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
         {"standing: one misread landmark is outvoted", kStanding, {8, 8.5, -12, 8.2, 7.9}, 8},
         {"standing: readings that do not agree", kStanding, {2, 8, 14, 5, 11}, 0},
         {"standing: beyond 20 degrees is a misreading", kStanding, {25, 25, 25, 25, 25}, 0},
+        // With one reading taken while the body swayed, the readings are
+        // coarser: they correct only a bigger error, and agree more loosely.
+        {"swaying: 2.5 degrees are kept", kStanding, {2.6, 2.4, 2.5, 2.3, 2.9}, 0, true},
+        {"swaying: 7 degrees are kept", kStanding, {7, 7, 7, 7, 7}, 0, true},
+        {"swaying: 9 degrees are corrected", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, 9.5, true},
+        {"swaying: more than 2 degrees apart", kStanding, {9, 11.5, 14, 12, 16.5}, 0, true},
+        {"swaying after a fall: agreeing within 2 degrees", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 4.2, true},
+        {"still after a fall: not agreeing within 1 degree", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -99,7 +108,8 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
             ASSERT_DOUBLE_EQ(fix.TakeCorrection(), 0) << "the correction after the beam";
             EXPECT_FALSE(fix.Armed());
         }
-        AddAll(fix, c.offsets);
+        for (auto offset = c.offsets.begin(); offset != c.offsets.end(); ++offset)
+            fix.AddOffset(*offset, !(c.lastSwaying && offset + 1 == c.offsets.end()));
         EXPECT_EQ(fix.CorrectionDue(), c.correction != 0);
         EXPECT_DOUBLE_EQ(fix.TakeCorrection(), c.correction);
         EXPECT_EQ(fix.Armed(), c.phase == kAfterFall && c.correction == 0) << "still waiting after a fall";

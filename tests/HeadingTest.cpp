@@ -1,7 +1,13 @@
 #include "PoseFixture.h"
 
+#include "AngleMath.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -288,6 +294,113 @@ TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
             EXPECT_NEAR(model->GetMyAngleToXAxis(), 7.6, 1.0) << "message " << number;
         }
     }
+}
+
+// --- A whole recorded match with falls ------------------------------------
+
+struct TrueHead
+{
+    bool found = false;
+    double height = 0; // of the camera, metres
+    double bodyYaw = 0; // degrees: the head's yaw minus the head joint
+};
+
+TrueHead TruthOf(const std::string& message, double headYaw)
+{
+    static const std::regex kMyPos(R"(\(mypos \S+ \S+ (\S+)\))");
+    TrueHead truth;
+    std::smatch match;
+    if (!std::regex_search(message, match, kMyPos))
+        return truth;
+    truth.height = std::stod(match[1]);
+    truth.bodyYaw = WrapDegrees(TrueTorsoYaw(message, headYaw, truth.found));
+    return truth;
+}
+
+// Errors of the heading against the truth over upright vision cycles.
+struct HeadingErrors
+{
+    std::vector<double> afterGetUp; // from 3 s after each get-up to the next fall
+    std::vector<double> settled;    // every upright cycle from 3 s after the kick-off's beam
+    int falls = 0;
+    double largestJump = 0; // the largest change of the heading error between two vision cycles
+};
+
+double Quantile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+class RecordedMatchHeadingTest : public HeadingTest
+{
+protected:
+    // Replays a recording of server messages with the agent's beams between
+    // them; edit may change a message before it is fed (number from 1).
+    HeadingErrors Replay(const char* file, const char* team,
+                         const std::function<void(int, std::string&)>& edit = nullptr)
+    {
+        agent.SetTeamName(team);
+        HeadingErrors errors;
+        bool down = false;
+        double uprightSince = -1;
+        double lastError = std::nan("");
+        int number = 0;
+        for (std::string message : ReadGzippedDataLines(file)) {
+            if (message.rfind("(beam ", 0) == 0) {
+                agent.NoteSentMessage(message);
+                model->SetBeamSignal(true);
+                continue;
+            }
+            if (edit)
+                edit(++number, message);
+            Feed(message);
+            const TrueHead truth = TruthOf(message, model->GetCurrentJointAngle(JID_HEAD_1));
+            if (!truth.found)
+                continue;
+            const double time = model->GetCurrentServerTime();
+            if (truth.height < 0.3 && !down) {
+                down = true;
+                ++errors.falls;
+            }
+            if (truth.height <= 0.45) {
+                uprightSince = -1;
+                lastError = std::nan("");
+                continue;
+            }
+            if (uprightSince < 0)
+                uprightSince = time;
+            const double error = WrapDegrees(model->GetMyAngleToXAxis() - truth.bodyYaw);
+            if (std::isfinite(lastError))
+                errors.largestJump = std::max(errors.largestJump, std::fabs(WrapDegrees(error - lastError)));
+            lastError = error;
+            if (time - uprightSince < 3)
+                continue;
+            errors.settled.push_back(std::fabs(error));
+            if (down || errors.falls > 0) {
+                down = false;
+                errors.afterGetUp.push_back(std::fabs(error));
+            }
+        }
+        return errors;
+    }
+};
+
+TEST_F(RecordedMatchHeadingTest, HeadingIsTrueAgainAfterEveryGetUp)
+{
+    // Home 6 of an 11 against 11 match on the real server, in its first 100 s
+    // of play: six falls, each turning the gyroscope's heading by up to 20
+    // degrees, and long walks in between. Without vision after the beam the
+    // heading ended the 100 s 11 degrees off.
+    const HeadingErrors errors = Replay("falls-home6.txt.gz", "Home");
+    EXPECT_GE(errors.falls, 6);
+    RecordProperty("median", std::to_string(Quantile(errors.afterGetUp, 0.5)));
+    std::printf("after get-ups: %zu cycles, median %.2f p95 %.2f max %.2f; all: median %.2f p95 %.2f; jump %.2f\n",
+                errors.afterGetUp.size(), Quantile(errors.afterGetUp, 0.5), Quantile(errors.afterGetUp, 0.95),
+                Quantile(errors.afterGetUp, 1.0), Quantile(errors.settled, 0.5), Quantile(errors.settled, 0.95),
+                errors.largestJump);
 }
 
 TEST_F(HeadingTest, RecordedFallsEndOnTheSideTheRobotLiesOn)

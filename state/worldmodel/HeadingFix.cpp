@@ -11,6 +11,7 @@ void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
     wait = Wait::kBeam;
     if (!resetLastCycle) {
         offsets.clear();
+        still.clear();
         return;
     }
     for (double& offset : offsets)
@@ -21,17 +22,23 @@ void HeadingFix::NoteDown()
 {
     wait = Wait::kGetUp;
     offsets.clear();
+    still.clear();
 }
 
-void HeadingFix::AddOffset(double offset)
+void HeadingFix::AddOffset(double offset, bool bodyStill)
 {
     const double largest = wait == Wait::kGetUp ? kLargestOffsetAfterFall : kLargestOffset;
     if (wait == Wait::kNothing || !std::isfinite(offset) || std::fabs(offset) > largest)
         return;
-    if (offsets.size() == kReadingsNeeded)
+    if (offsets.size() == kReadingsNeeded) {
         offsets.erase(offsets.begin());
+        still.erase(still.begin());
+    }
     offsets.push_back(offset);
+    still.push_back(bodyStill);
 }
+
+bool HeadingFix::AllStill() const { return std::find(still.begin(), still.end(), false) == still.end(); }
 
 double HeadingFix::Median() const
 {
@@ -52,10 +59,11 @@ double HeadingFix::Median() const
     return count % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-bool HeadingFix::ReadingsAgree(double median) const
+bool HeadingFix::ReadingsAgree(double median, double agreement) const
 {
-    const auto far = std::count_if(offsets.begin(), offsets.end(),
-                                   [median](double offset) { return std::fabs(offset - median) > kAgreement; });
+    const auto far = std::count_if(offsets.begin(), offsets.end(), [median, agreement](double offset) {
+        return std::fabs(offset - median) > agreement;
+    });
     return far <= 1;
 }
 
@@ -67,10 +75,12 @@ bool HeadingFix::CorrectionDue() const
     // The median alone: the first vision after a beam may still show the
     // robot where it stood before.
     case Wait::kBeam: return true;
-    case Wait::kGetUp: return ReadingsAgree(Median());
+    case Wait::kGetUp: return ReadingsAgree(Median(), AllStill() ? kAgreement : kAgreementSwaying);
     case Wait::kDrift: {
         const double median = Median();
-        return std::fabs(median) > kLargestKeptError && ReadingsAgree(median);
+        if (AllStill())
+            return std::fabs(median) > kLargestKeptError && ReadingsAgree(median, kAgreement);
+        return std::fabs(median) > kLargestKeptErrorSwaying && ReadingsAgree(median, kAgreementSwaying);
     }
     case Wait::kNothing: break;
     }

@@ -14,7 +14,8 @@
 //   readings;
 // - once after each time the robot was down, as soon as enough readings taken
 //   upright agree;
-// - whenever enough agreeing readings all put the yaw beyond a few degrees off.
+// - whenever enough agreeing readings put the yaw beyond a few degrees off
+//   (further while the body sways at each step, when the readings are coarser).
 //
 // Offsets are taken against the gyro yaw of their own cycle, so they stay
 // valid while the robot moves. The set plays reset the rotation every cycle
@@ -38,6 +39,11 @@ public:
     static constexpr double kLargestKeptError = 2;
     // Readings agree when all but one of them lie this close to their median.
     static constexpr double kAgreement = 1;
+    // The same for readings of which some were taken while the robot swayed
+    // (walking, stepping in place): five such put the error up to 7.6 degrees
+    // off the truth.
+    static constexpr double kLargestKeptErrorSwaying = 8;
+    static constexpr double kAgreementSwaying = 2;
 
     // The rotation was reset to straight ahead, dropping lostYaw degrees.
     // The first reset of a run starts afresh (the robot was beamed and may
@@ -47,9 +53,9 @@ public:
     // The robot is down or getting up: what was collected no longer holds,
     // and the next readings (taken when it stands again) make one correction.
     void NoteDown();
-    // One vision reading of the yaw error; ignored before the first reset or
-    // fall, and when out of bounds.
-    void AddOffset(double offset);
+    // One vision reading of the yaw error, taken with the body still or
+    // swaying; ignored before the first reset or fall, and when out of bounds.
+    void AddOffset(double offset, bool still = true);
     // True when a correction is due; then TakeCorrection gives it (degrees,
     // to add to the yaw) and the collected offsets are made relative to the
     // corrected yaw.
@@ -70,9 +76,11 @@ private:
     };
 
     double Median() const;
-    bool ReadingsAgree(double median) const;
+    bool ReadingsAgree(double median, double agreement) const;
+    bool AllStill() const;
 
     std::vector<double> offsets; // the latest kReadingsNeeded, oldest first
+    std::vector<bool> still;     // whether each was taken with the body still
     Wait wait = Wait::kNothing;
 };
 

@@ -40,7 +40,9 @@ constexpr double kUprightTilt = 30;
 constexpr double kDownTilt = 50;
 // Faster than this (degrees per second, about the torso's horizontal axes)
 // the torso sways, as it does at every step, and the camera's tilt, which the
-// bearings do not show, turns them by degrees.
+// bearings do not show, turns them by degrees: on a real server a reading of a
+// still robot lay within 0.6 degrees of the truth 95 times in 100, one of a
+// swaying robot within 5.4.
 constexpr double kQuietSway = 20;
 
 // The horizontal bearing of a sighting in the head's yaw frame (degrees). The
@@ -116,8 +118,10 @@ void WorldModel::IntegrateGyroscope()
 void WorldModel::CorrectYawFromVision()
 {
     double seenYaw = 0;
-    if (SeenBodyYaw(seenYaw))
-        headingFix.AddOffset(WrapDegrees(seenYaw - YawDegrees(globalRotation)));
+    if (SeenBodyYaw(seenYaw)) {
+        const GYRSensor gyr = GetGYR();
+        headingFix.AddOffset(WrapDegrees(seenYaw - YawDegrees(globalRotation)), std::hypot(gyr.x, gyr.y) < kQuietSway);
+    }
     if (!headingFix.CorrectionDue())
         return;
     const double correction = Deg2Rad(headingFix.TakeCorrection());
@@ -131,9 +135,6 @@ bool WorldModel::SeenBodyYaw(double& yaw) const
     // solved from one flag and a line rests on a line's few pixels.
     if (!messageParser.ReceivedNewVisionMsg() || !canDoLocalizationDirectly || !localizedFromLandmarkPair
         || uprightCycles < kSteadyCyclesForHeading || !CameraUpright())
-        return false;
-    const GYRSensor gyr = GetGYR();
-    if (!(std::hypot(gyr.x, gyr.y) < kQuietSway))
         return false;
     // Sightings are taken by the head: its yaw turns them into the torso frame.
     const double headYaw = GetCurrentJointAngle(JID_HEAD_1);
