@@ -84,14 +84,15 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
         {"standing: readings spread by more than a degree", kStanding, {4, 6.5, 5, 3.6, 6.3}, 0},
         {"standing: one misread landmark is outvoted", kStanding, {8, 8.5, -12, 8.2, 7.9}, 8},
         {"standing: readings that do not agree", kStanding, {2, 8, 14, 5, 11}, 0},
-        {"standing: beyond 20 degrees is a misreading", kStanding, {25, 25, 25, 25, 25}, 0},
+        {"standing: a turn by a stumble", kStanding, {-30, -31, -29.5, -30.5, -30}, -30},
+        {"standing: beyond 45 degrees is a misreading", kStanding, {50, 50, 50, 50, 50}, 0},
         // With one reading taken while the body swayed, the readings are
         // coarser: they correct only a bigger error, and agree more loosely.
         {"swaying: 2.5 degrees are kept", kStanding, {2.6, 2.4, 2.5, 2.3, 2.9}, 0, true},
         {"swaying: 7 degrees are kept", kStanding, {7, 7, 7, 7, 7}, 0, true},
         {"swaying: 9 degrees are corrected", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, 9.5, true},
-        {"swaying: more than 2 degrees apart", kStanding, {9, 11.5, 14, 12, 16.5}, 0, true},
-        {"swaying after a fall: agreeing within 2 degrees", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 4.2, true},
+        {"swaying: more than 3 degrees apart", kStanding, {8, 11.5, 14, 12, 16.5}, 0, true},
+        {"swaying after a fall: agreeing within 3 degrees", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 4.2, true},
         {"still after a fall: not agreeing within 1 degree", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 0},
     };
     for (const auto& c : cases) {

@@ -451,7 +451,7 @@ TEST_F(RecordedMatchHeadingTest, WrongSightingsMoveNoHeading)
         bool firstLandmarkOnly;
         double largestMove; // of the heading, degrees
     } cases[] = {
-        {"the whole view turned by 25 degrees (a misread beyond any drift)", 250, 340, 1, 25, false, 0.3},
+        {"the whole view turned by 50 degrees (a misread beyond any fall)", 250, 340, 1, 50, false, 0.3},
         {"one landmark 10 degrees off (the others disagree with it)", 250, 340, 1, 10, true, 0.3},
         {"one vision message turned by 10 degrees", 250, 252, 1, 10, false, 0.3},
         {"every other vision message turned by 10 degrees", 250, 340, 6, 10, false, 0.3},

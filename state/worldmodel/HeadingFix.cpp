@@ -27,7 +27,7 @@ void HeadingFix::NoteDown()
 
 void HeadingFix::AddOffset(double offset, bool bodyStill)
 {
-    const double largest = wait == Wait::kGetUp ? kLargestOffsetAfterFall : kLargestOffset;
+    const double largest = wait == Wait::kBeam ? kLargestOffset : kLargestOffsetAfterFall;
     if (wait == Wait::kNothing || !std::isfinite(offset) || std::fabs(offset) > largest)
         return;
     if (offsets.size() == kReadingsNeeded) {

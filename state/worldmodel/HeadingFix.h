@@ -25,11 +25,13 @@
 class HeadingFix
 {
 public:
-    // Readings further off than this are taken for a bad sighting, not for
-    // beam noise or drift.
+    // Readings further off than this after a beam are taken for a bad
+    // sighting, not for beam noise.
     static constexpr double kLargestOffset = 20;
     // A fall turns the robot by up to about 30 degrees more than the
-    // gyroscope shows; readings after one may be off by this much.
+    // gyroscope shows, and so can a stumble or a push that does not end on
+    // the ground; readings after a fall or a first correction may be off by
+    // this much.
     static constexpr double kLargestOffsetAfterFall = 45;
     // Vision readings that make one correction.
     static constexpr std::size_t kReadingsNeeded = 5;
@@ -43,7 +45,7 @@ public:
     // (walking, stepping in place): five such put the error up to 7.6 degrees
     // off the truth.
     static constexpr double kLargestKeptErrorSwaying = 8;
-    static constexpr double kAgreementSwaying = 2;
+    static constexpr double kAgreementSwaying = 3;
 
     // The rotation was reset to straight ahead, dropping lostYaw degrees.
     // The first reset of a run starts afresh (the robot was beamed and may
