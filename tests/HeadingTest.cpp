@@ -276,6 +276,39 @@ TEST_F(HeadingTest, VisionCorrectsTheYawOnceAfterAReset)
     }
 }
 
+TEST_F(HeadingTest, BallIsPlacedWithTheCorrectedHeadingInTheSameCycle)
+{
+    // three-alpha1 with the rotation set 10 degrees off after the reset: the
+    // ball, 0.5 m ahead at the kick-off spot, lies 0.3 m off the truth until
+    // vision takes the error out. In the cycle of the correction it is placed
+    // with the corrected heading already, not one cycle later.
+    static const std::regex kBallPos(R"(\(ballpos (\S+) (\S+) \S+\))");
+    model = std::make_unique<WorldModel>();
+    Beam();
+    int number = 0;
+    int correctedAt = 0;
+    for (const std::string& message : ReadDataLines(kThreeAlpha)) {
+        if (++number == 20)
+            model->SetBeamSignal(true);
+        const float before = model->GetMyAngleToXAxis();
+        Feed(message);
+        if (number == 20)
+            Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
+                Eigen::AngleAxisd(-10 * kPi / 180, Eigen::Vector3d::UnitZ()));
+        if (number <= 21 || std::fabs(model->GetMyAngleToXAxis() - before) < 5)
+            continue;
+        correctedAt = number;
+        std::smatch ball;
+        ASSERT_TRUE(std::regex_search(message, ball, kBallPos)) << "a vision message";
+        ASSERT_TRUE(model->CanSeeTheBall());
+        const Vector3 placed = model->GetBallCoordinate();
+        EXPECT_NEAR(placed.x(), std::stod(ball[1]), 0.1);
+        EXPECT_NEAR(placed.y(), std::stod(ball[2]), 0.1);
+        break;
+    }
+    EXPECT_GT(correctedAt, 20);
+}
+
 TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
 {
     // The set plays ask for a reset every cycle while the robot stands. Once

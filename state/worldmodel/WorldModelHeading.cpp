@@ -92,10 +92,12 @@ void WorldModel::TrackUprightForHeading()
     const double length = racc.length();
     if (!(length > 0.5))
         return;
+    static const double downCosine = std::cos(Deg2Rad(kDownTilt));
+    static const double uprightCosine = std::cos(Deg2Rad(kUprightTilt));
     const double upward = racc.z() / length;
-    if (isFallDown || upward < std::cos(Deg2Rad(kDownTilt)))
+    if (isFallDown || upward < downCosine)
         headingFix.NoteDown();
-    if (isFallDown || upward < std::cos(Deg2Rad(kUprightTilt)))
+    if (isFallDown || upward < uprightCosine)
         uprightCycles = 0;
     else if (uprightCycles < kSteadyCyclesForHeading)
         ++uprightCycles;
