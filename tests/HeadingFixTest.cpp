@@ -86,12 +86,11 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
         {"standing: readings that do not agree", kStanding, {2, 8, 14, 5, 11}, 0},
         {"standing: a turn by a stumble", kStanding, {-30, -31, -29.5, -30.5, -30}, -30},
         {"standing: beyond 45 degrees is a misreading", kStanding, {50, 50, 50, 50, 50}, 0},
-        // With one reading taken while the body swayed, the readings are
-        // coarser: they correct only a bigger error, and agree more loosely.
+        // With one reading taken while the body swayed, the robot was not
+        // standing still: the heading under its steps is left alone; after a
+        // fall the readings agree more loosely.
         {"swaying: 2.5 degrees are kept", kStanding, {2.6, 2.4, 2.5, 2.3, 2.9}, 0, true},
-        {"swaying: 7 degrees are kept", kStanding, {7, 7, 7, 7, 7}, 0, true},
-        {"swaying: 9 degrees are corrected", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, 9.5, true},
-        {"swaying: more than 3 degrees apart", kStanding, {8, 11.5, 14, 12, 16.5}, 0, true},
+        {"swaying: even 9 degrees are kept", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, 0, true},
         {"swaying after a fall: agreeing within 3 degrees", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 4.2, true},
         {"still after a fall: not agreeing within 1 degree", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 0},
     };

@@ -76,11 +76,11 @@ bool HeadingFix::CorrectionDue() const
     // robot where it stood before.
     case Wait::kBeam: return true;
     case Wait::kGetUp: return ReadingsAgree(Median(), AllStill() ? kAgreement : kAgreementSwaying);
+    // Only a robot standing still is corrected while it stands: a heading
+    // that changes under a walking robot changes its steps.
     case Wait::kDrift: {
         const double median = Median();
-        if (AllStill())
-            return std::fabs(median) > kLargestKeptError && ReadingsAgree(median, kAgreement);
-        return std::fabs(median) > kLargestKeptErrorSwaying && ReadingsAgree(median, kAgreementSwaying);
+        return AllStill() && std::fabs(median) > kLargestKeptError && ReadingsAgree(median, kAgreement);
     }
     case Wait::kNothing: break;
     }

@@ -14,8 +14,8 @@
 //   readings;
 // - once after each time the robot was down, as soon as enough readings taken
 //   upright agree;
-// - whenever enough agreeing readings put the yaw beyond a few degrees off
-//   (further while the body sways at each step, when the readings are coarser).
+// - whenever enough agreeing readings of a robot standing still put the yaw
+//   beyond a few degrees off.
 //
 // Offsets are taken against the gyro yaw of their own cycle, so they stay
 // valid while the robot moves. The set plays reset the rotation every cycle
@@ -41,10 +41,9 @@ public:
     static constexpr double kLargestKeptError = 2;
     // Readings agree when all but one of them lie this close to their median.
     static constexpr double kAgreement = 1;
-    // The same for readings of which some were taken while the robot swayed
-    // (walking, stepping in place): five such put the error up to 7.6 degrees
-    // off the truth.
-    static constexpr double kLargestKeptErrorSwaying = 8;
+    // The same for readings after a fall of which some were taken while the
+    // robot swayed (walking, stepping in place): five such put the error up
+    // to 7.6 degrees off the truth, and agree within this 99 times in 100.
     static constexpr double kAgreementSwaying = 3;
 
     // The rotation was reset to straight ahead, dropping lostYaw degrees.
