@@ -1,6 +1,7 @@
 #include "Agent.h"
 #include "BenchData.h"
 #include "ParseMessage.h"
+#include "WorldModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,9 +54,44 @@ void BM_AgentCycleInPlayMode(benchmark::State& state, const std::string& mode)
     TimeCycles(state, MessagesInPlayMode(mode));
 }
 
+// The heading step of the world model on its own (the gyroscope, whether the
+// robot stands, the landmark check and any correction), run once more after
+// each recorded cycle and timed alone; reported over all cycles and over the
+// vision cycles, where the landmarks are read.
+void BM_HeadingStep(benchmark::State& state)
+{
+    const std::vector<std::string> messages = RecordedMatchMessages();
+    agent.SetTeamName("Home");
+    agent.SetPlayerID("2");
+    messageParser.ParseMessageInit();
+    std::vector<double> all;
+    std::vector<double> vision;
+    all.reserve(1 << 20);
+    vision.reserve(1 << 19);
+    size_t index = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        agent.RunCycle(messages[index]);
+        index = (index + 1) % messages.size();
+        state.ResumeTiming();
+        const double microseconds = CallMicroseconds([] {
+            wm.UpdateGlobalRotation();
+            return std::string();
+        });
+        all.push_back(microseconds);
+        if (messageParser.ReceivedNewVisionMsg())
+            vision.push_back(microseconds);
+    }
+    state.counters["median_us"] = Percentile(all, 0.5);
+    state.counters["p99.9_us"] = Percentile(all, 0.999);
+    state.counters["vision_median_us"] = Percentile(vision, 0.5);
+    state.counters["vision_p99.9_us"] = Percentile(vision, 0.999);
+}
+
 } // namespace
 
 BENCHMARK(BM_AgentCycle)->Iterations(200000);
+BENCHMARK(BM_HeadingStep)->Iterations(100000);
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,13 @@
 #include "PoseFixture.h"
 
+#include "AngleMath.h"
+
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <regex>
+#include <vector>
 
 namespace {
 
@@ -270,6 +276,39 @@ TEST_F(HeadingTest, VisionCorrectsTheYawOnceAfterAReset)
     }
 }
 
+TEST_F(HeadingTest, BallIsPlacedWithTheCorrectedHeadingInTheSameCycle)
+{
+    // three-alpha1 with the rotation set 10 degrees off after the reset: the
+    // ball, 0.5 m ahead at the kick-off spot, lies 0.3 m off the truth until
+    // vision takes the error out. In the cycle of the correction it is placed
+    // with the corrected heading already, not one cycle later.
+    static const std::regex kBallPos(R"(\(ballpos (\S+) (\S+) \S+\))");
+    model = std::make_unique<WorldModel>();
+    Beam();
+    int number = 0;
+    int correctedAt = 0;
+    for (const std::string& message : ReadDataLines(kThreeAlpha)) {
+        if (++number == 20)
+            model->SetBeamSignal(true);
+        const float before = model->GetMyAngleToXAxis();
+        Feed(message);
+        if (number == 20)
+            Access::GlobalRotation(*model) = Eigen::Transform<double, 3, Eigen::Affine>(
+                Eigen::AngleAxisd(-10 * kPi / 180, Eigen::Vector3d::UnitZ()));
+        if (number <= 21 || std::fabs(model->GetMyAngleToXAxis() - before) < 5)
+            continue;
+        correctedAt = number;
+        std::smatch ball;
+        ASSERT_TRUE(std::regex_search(message, ball, kBallPos)) << "a vision message";
+        ASSERT_TRUE(model->CanSeeTheBall());
+        const Vector3 placed = model->GetBallCoordinate();
+        EXPECT_NEAR(placed.x(), std::stod(ball[1]), 0.1);
+        EXPECT_NEAR(placed.y(), std::stod(ball[2]), 0.1);
+        break;
+    }
+    EXPECT_GT(correctedAt, 20);
+}
+
 TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
 {
     // The set plays ask for a reset every cycle while the robot stands. Once
@@ -287,6 +326,231 @@ TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
         if (number >= 40) {
             EXPECT_NEAR(model->GetMyAngleToXAxis(), 7.6, 1.0) << "message " << number;
         }
+    }
+}
+
+// --- A whole recorded match with falls ------------------------------------
+
+struct TrueHead
+{
+    bool found = false;
+    double height = 0; // of the camera, metres
+    double bodyYaw = 0; // degrees: the head's yaw minus the head joint
+};
+
+TrueHead TruthOf(const std::string& message, double headYaw)
+{
+    static const std::regex kMyPos(R"(\(mypos \S+ \S+ (\S+)\))");
+    TrueHead truth;
+    std::smatch match;
+    if (!std::regex_search(message, match, kMyPos))
+        return truth;
+    truth.height = std::stod(match[1]);
+    truth.bodyYaw = WrapDegrees(TrueTorsoYaw(message, headYaw, truth.found));
+    return truth;
+}
+
+// The heading of a replayed recording against the truth.
+struct ReplayedHeading
+{
+    // |heading - truth| of upright vision cycles from 3 s after each get-up
+    // until the next fall, one list per get-up.
+    std::vector<std::vector<double>> afterGetUps;
+    std::vector<double> headings; // after each server message
+    int falls = 0;
+};
+
+double Quantile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return std::nan("");
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, static_cast<size_t>(fraction * values.size()))];
+}
+
+// Home 6 of an 11 against 11 match on the real server, its first 100 s of
+// play, stripped to what the heading reads, with the agent's beams between
+// the messages.
+constexpr const char* kFallsHome6 = "falls-home6.txt.gz";
+
+class RecordedMatchHeadingTest : public HeadingTest
+{
+protected:
+    // edit may change a server message before it is fed, after may change the
+    // model after it (both get the message's number, from 1).
+    ReplayedHeading Replay(const std::function<void(int, std::string&)>& edit = nullptr,
+                           const std::function<void(int)>& after = nullptr)
+    {
+        agent.SetTeamName("Home");
+        ReplayedHeading replayed;
+        bool down = false;
+        double uprightSince = -1;
+        int number = 0;
+        for (std::string message : ReadGzippedDataLines(kFallsHome6)) {
+            if (message.rfind("(beam ", 0) == 0) {
+                agent.NoteSentMessage(message);
+                model->SetBeamSignal(true);
+                continue;
+            }
+            ++number;
+            if (edit)
+                edit(number, message);
+            Feed(message);
+            if (after)
+                after(number);
+            replayed.headings.push_back(model->GetMyAngleToXAxis());
+            const TrueHead truth = TruthOf(message, model->GetCurrentJointAngle(JID_HEAD_1));
+            if (!truth.found)
+                continue;
+            const double time = model->GetCurrentServerTime();
+            if (truth.height < 0.3 && !down) {
+                down = true;
+                ++replayed.falls;
+                replayed.afterGetUps.emplace_back();
+            }
+            if (truth.height <= 0.45) {
+                uprightSince = -1;
+                continue;
+            }
+            down = false;
+            if (uprightSince < 0)
+                uprightSince = time;
+            if (time - uprightSince >= 3 && !replayed.afterGetUps.empty())
+                replayed.afterGetUps.back().push_back(
+                    std::fabs(WrapDegrees(model->GetMyAngleToXAxis() - truth.bodyYaw)));
+        }
+        return replayed;
+    }
+};
+
+TEST_F(RecordedMatchHeadingTest, HeadingIsTrueAgainAfterEveryGetUp)
+{
+    // Six falls, each turning the gyroscope's heading by up to 20 degrees, and
+    // long walks in between: with vision only after the beam, the heading was
+    // 6.8 degrees off (median) after the get-ups, and 11 degrees 1 time in 20.
+    // While the robot walks, the truth itself (the head's yaw minus the head
+    // joint) strays by a few degrees from the torso's yaw.
+    const ReplayedHeading replayed = Replay();
+    ASSERT_GE(replayed.falls, 6);
+    std::vector<double> all;
+    for (size_t i = 0; i < replayed.afterGetUps.size(); ++i) {
+        const std::vector<double>& errors = replayed.afterGetUps[i];
+        if (errors.size() < 50)
+            continue; // down again within a few seconds
+        EXPECT_LE(Quantile(errors, 0.5), 2.5) << "after get-up " << i + 1;
+        all.insert(all.end(), errors.begin(), errors.end());
+    }
+    ASSERT_GE(all.size(), 500u);
+    EXPECT_LE(Quantile(all, 0.5), 1.5);
+    EXPECT_LE(Quantile(all, 0.95), 6.5);
+}
+
+// Every landmark of a vision message (all of them, or only the first), turned
+// by the given degrees, or every landmark but the first dropped.
+std::string EditLandmarks(const std::string& message, double turn, bool firstOnly, bool keepOnlyFirst = false)
+{
+    static const std::regex kLandmark(R"(\(([FG][12][LR]) \(pol (\S+) (\S+) (\S+)\)\))");
+    std::string edited;
+    auto last = message.cbegin();
+    bool first = true;
+    for (std::sregex_iterator it(message.begin(), message.end(), kLandmark), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        edited.append(last, m[0].first);
+        last = m[0].second;
+        if (keepOnlyFirst && !first)
+            continue;
+        const double theta = std::stod(m[3]) + (firstOnly && !first ? 0 : turn);
+        edited += "(" + m[1].str() + " (pol " + m[2].str() + " " + std::to_string(theta) + " " + m[4].str() + "))";
+        first = false;
+    }
+    edited.append(last, message.cend());
+    return edited;
+}
+
+TEST_F(RecordedMatchHeadingTest, WrongSightingsMoveNoHeading)
+{
+    // Messages 250 to 340: the robot stands still before the kick-off and sees
+    // both goal posts and both corner flags of the far goal line, 17 to 20 m
+    // away; its heading is right. Each row misreads some of those messages;
+    // only a view that turns consistently by a few degrees, as a real drift
+    // would, moves the heading.
+    const struct
+    {
+        const char* name;
+        int first;
+        int last;
+        int every; // message step between edited messages
+        double turn;
+        bool firstLandmarkOnly;
+        double largestMove; // of the heading, degrees
+    } cases[] = {
+        {"the whole view turned by 50 degrees (a misread beyond any fall)", 250, 340, 1, 50, false, 0.3},
+        {"one landmark 10 degrees off (the others disagree with it)", 250, 340, 1, 10, true, 0.3},
+        {"one vision message turned by 10 degrees", 250, 252, 1, 10, false, 0.3},
+        {"every other vision message turned by 10 degrees", 250, 340, 6, 10, false, 0.3},
+        {"the whole view turned by 5 degrees: taken for a drift", 250, 340, 1, 5, false, 6},
+    };
+    const ReplayedHeading clean = Replay();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<WorldModel>();
+        const ReplayedHeading edited = Replay([&c](int number, std::string& message) {
+            if (number >= c.first && number <= c.last && (number - c.first) % c.every == 0)
+                message = EditLandmarks(message, c.turn, c.firstLandmarkOnly);
+        });
+        ASSERT_EQ(edited.headings.size(), clean.headings.size());
+        double largest = 0;
+        for (int i = c.first; i < c.last + 30; ++i)
+            largest = std::max(largest, std::fabs(WrapDegrees(edited.headings[i] - clean.headings[i])));
+        EXPECT_LE(largest, c.largestMove);
+        if (c.largestMove > 1) {
+            EXPECT_GE(largest, 4) << "the heading follows a lasting turn";
+        }
+    }
+}
+
+TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
+{
+    // At message 250 the heading is set 6 degrees off while the robot stands
+    // still. A full view of four landmarks takes the error out within a
+    // second; one landmark, or the view of a robot whose accelerometer says it
+    // lies on its back, never does.
+    const struct
+    {
+        const char* name;
+        bool oneLandmark;
+        bool lying;
+        bool corrected;
+    } cases[] = {
+        {"four landmarks", false, false, true},
+        {"one landmark", true, false, false},
+        {"lying", false, true, false},
+    };
+    const ReplayedHeading clean = Replay();
+    static const std::regex kAcc(R"(\(ACC \(n torso\) \(a [^)]*\)\))");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<WorldModel>();
+        const ReplayedHeading edited = Replay(
+            [&c](int number, std::string& message) {
+                if (number < 240 || number > 420)
+                    return;
+                if (c.oneLandmark)
+                    message = EditLandmarks(message, 0, false, true);
+                if (c.lying)
+                    message = std::regex_replace(message, kAcc, AccText(0, 9.8, 0.5));
+            },
+            [this](int number) {
+                if (number == 250)
+                    Access::GlobalRotation(*model)
+                        = Eigen::Transform<double, 3, Eigen::Affine>(Eigen::AngleAxisd(6 * kPi / 180, Eigen::Vector3d::UnitZ()))
+                        * Access::GlobalRotation(*model);
+            });
+        const double gap = WrapDegrees(edited.headings[400] - clean.headings[400]);
+        if (c.corrected)
+            EXPECT_NEAR(gap, 0, 0.3);
+        else
+            EXPECT_NEAR(gap, 6, 0.3);
     }
 }
 

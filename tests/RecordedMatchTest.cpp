@@ -28,30 +28,6 @@ const Recording kRecordings[] = {
     {"drill-home2.txt.gz", "Home", "2", 3500},
 };
 
-std::vector<std::string> ReadGzippedDataLines(const std::string& fileName)
-{
-    std::vector<std::string> lines;
-    const std::string command = "gzip -dc '" + std::string(TARNWICK_TEST_DATA) + "/" + fileName + "'";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return lines;
-    std::string line;
-    char buffer[65536];
-    while (fgets(buffer, sizeof buffer, pipe)) {
-        line += buffer;
-        if (!line.empty() && line.back() == '\n') {
-            line.pop_back();
-            if (!line.empty())
-                lines.push_back(line);
-            line.clear();
-        }
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    pclose(pipe);
-    return lines;
-}
-
 // The play mode a server message carries, or the one before it.
 std::string PlayModeOf(const std::string& message, const std::string& previous)
 {

@@ -3,42 +3,98 @@
 #include "AngleMath.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
 {
-    armed = true;
+    wait = Wait::kBeam;
     if (!resetLastCycle) {
         offsets.clear();
+        still.clear();
         return;
     }
     for (double& offset : offsets)
         offset = WrapDegrees(offset + lostYaw);
 }
 
-void HeadingFix::AddOffset(double offset)
+void HeadingFix::NoteDown()
 {
-    if (!armed || !std::isfinite(offset) || std::fabs(offset) > kLargestOffset)
-        return;
-    if (offsets.size() == kReadingsNeeded)
-        offsets.erase(offsets.begin());
-    offsets.push_back(offset);
+    wait = Wait::kGetUp;
+    offsets.clear();
+    still.clear();
 }
 
-bool HeadingFix::CorrectionDue() const { return armed && offsets.size() >= kReadingsNeeded; }
+void HeadingFix::AddOffset(double offset, bool bodyStill)
+{
+    const double largest = wait == Wait::kBeam ? kLargestOffset : kLargestOffsetAfterFall;
+    if (wait == Wait::kNothing || !std::isfinite(offset) || std::fabs(offset) > largest)
+        return;
+    if (offsets.size() == kReadingsNeeded) {
+        offsets.erase(offsets.begin());
+        still.erase(still.begin());
+    }
+    offsets.push_back(offset);
+    still.push_back(bodyStill);
+}
+
+bool HeadingFix::AllStill() const { return std::find(still.begin(), still.end(), false) == still.end(); }
+
+double HeadingFix::Median() const
+{
+    // At most five values: sorted by insertion, without taking memory.
+    std::array<double, kReadingsNeeded> sorted{};
+    std::size_t count = 0;
+    for (double offset : offsets) {
+        if (count == sorted.size())
+            break;
+        std::size_t place = count++;
+        for (; place > 0 && sorted[place - 1] > offset; --place)
+            sorted[place] = sorted[place - 1];
+        sorted[place] = offset;
+    }
+    if (count == 0)
+        return 0;
+    const std::size_t middle = count / 2;
+    return count % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+bool HeadingFix::ReadingsAgree(double median, double agreement) const
+{
+    const auto far = std::count_if(offsets.begin(), offsets.end(), [median, agreement](double offset) {
+        return std::fabs(offset - median) > agreement;
+    });
+    return far <= 1;
+}
+
+bool HeadingFix::CorrectionDue() const
+{
+    if (offsets.size() < kReadingsNeeded)
+        return false;
+    switch (wait) {
+    // The median alone: the first vision after a beam may still show the
+    // robot where it stood before.
+    case Wait::kBeam: return true;
+    case Wait::kGetUp: return ReadingsAgree(Median(), AllStill() ? kAgreement : kAgreementSwaying);
+    // Only a robot standing still is corrected while it stands: a heading
+    // that changes under a walking robot changes its steps.
+    case Wait::kDrift: {
+        const double median = Median();
+        return AllStill() && std::fabs(median) > kLargestKeptError && ReadingsAgree(median, kAgreement);
+    }
+    case Wait::kNothing: break;
+    }
+    return false;
+}
 
 double HeadingFix::TakeCorrection()
 {
     if (!CorrectionDue())
         return 0;
-    // The median: the first vision after a beam may still show the robot
-    // where it stood before, and a far landmark misread now and then.
-    std::vector<double> sorted = offsets;
-    std::sort(sorted.begin(), sorted.end());
-    const std::size_t middle = sorted.size() / 2;
-    const double correction = sorted.size() % 2 == 1 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+    // The median: a far landmark is misread now and then.
+    const double correction = Median();
     for (double& offset : offsets)
         offset -= correction;
-    armed = false;
+    wait = Wait::kDrift;
     return correction;
 }

@@ -201,10 +201,16 @@ public:
     // Heading, inclination and the mean angle to the ball (WorldModelHeading.cpp)
     void UpdateGlobalRotation();
     // The torso's yaw in degrees from the landmarks of this cycle's vision,
-    // false without a fresh localisation from at least two landmarks.
+    // false without a fresh place solved from two landmarks, with fewer than
+    // two landmarks to read the yaw from, or with landmarks that disagree.
     bool SeenBodyYaw(double& yaw) const;
     void IntegrateGyroscope();
-    // Once after each reset of the rotation, when vision has seen enough.
+    // Whether the robot is down, leaning or standing; a robot that was down
+    // has its heading corrected again once it stands.
+    void TrackUprightForHeading();
+    // Once after each reset of the rotation and each time the robot was down,
+    // when vision has seen enough; and whenever, while the robot stands,
+    // vision keeps finding the heading off by more than a few degrees.
     void CorrectYawFromVision();
     static Eigen::Transform<double, 3, Eigen::Affine> MakeRotation(const Eigen::Matrix<double, 3, 1>& v);
     void UpdateMyBodyToXAxisAngle();
@@ -665,6 +671,13 @@ private:
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     HeadingFix headingFix;
     bool rotationResetLastCycle = false;
+    // Cycles the torso has stood upright without a break; vision readings of
+    // the heading count only from kSteadyCyclesForHeading on. A robot starts
+    // standing.
+    static constexpr int kSteadyCyclesForHeading = 25;
+    int uprightCycles = kSteadyCyclesForHeading;
+    // This cycle's place was solved from two landmarks (not one and a line).
+    bool localizedFromLandmarkPair = false;
     float dt = 0.02f;
     float loczlizationDT = 0;
     bool beamSignal = false;

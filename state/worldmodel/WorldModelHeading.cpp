@@ -5,6 +5,7 @@
 #include "ParseMessage.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -28,6 +29,36 @@ double GravityComponent(double tanOwnPlane, double cosOtherPlane)
 
 // Closer than this (metres) a landmark's bearing says little about the heading.
 constexpr double kNearestLandmarkForHeading = 1.0;
+// Seen from a wrongly solved place, the landmarks point to different yaws.
+// Metres by which the yaw one landmark gives may miss the common one at that
+// landmark's distance: a place right to a few decimetres stays well inside.
+constexpr double kLandmarksDisagree = 0.5;
+// The torso's up axis leans further than this from the vertical (degrees):
+// beyond the first the robot is not standing steady, beyond the second it is
+// falling or down.
+constexpr double kUprightTilt = 30;
+constexpr double kDownTilt = 50;
+// Faster than this (degrees per second, about the torso's horizontal axes)
+// the torso sways, as it does at every step, and the camera's tilt, which the
+// bearings do not show, turns them by degrees: on a real server a reading of a
+// still robot lay within 0.6 degrees of the truth 95 times in 100, one of a
+// swaying robot within 5.4.
+constexpr double kQuietSway = 20;
+
+// The horizontal bearing of a sighting in the head's yaw frame (degrees). The
+// camera reports its angles in its own frame, which the head's pitch tips
+// forward: off the view's centre the seen angle then differs from the bearing
+// on the ground by up to several degrees.
+double BearingOnGround(const VisionSense& seen, double headPitch)
+{
+    const double theta = Deg2Rad(seen.theta);
+    const double phi = Deg2Rad(seen.phi);
+    const double forward = std::cos(phi) * std::cos(theta);
+    const double left = std::cos(phi) * std::sin(theta);
+    const double up = std::sin(phi);
+    const double pitch = Deg2Rad(-headPitch);
+    return atan2Deg(left, forward * std::cos(pitch) + up * std::sin(pitch));
+}
 
 double YawDegrees(const Eigen::Transform<double, 3, Eigen::Affine>& rotation)
 {
@@ -50,7 +81,26 @@ void WorldModel::UpdateGlobalRotation()
     }
     rotationResetLastCycle = reset;
     IntegrateGyroscope();
+    TrackUprightForHeading();
     CorrectYawFromVision();
+}
+
+// The gravity estimate is the previous cycle's: it is filtered later in the
+// cycle. Before the first accelerometer reading it is zero and says nothing.
+void WorldModel::TrackUprightForHeading()
+{
+    const double length = racc.length();
+    if (!(length > 0.5))
+        return;
+    static const double downCosine = std::cos(Deg2Rad(kDownTilt));
+    static const double uprightCosine = std::cos(Deg2Rad(kUprightTilt));
+    const double upward = racc.z() / length;
+    if (isFallDown || upward < downCosine)
+        headingFix.NoteDown();
+    if (isFallDown || upward < uprightCosine)
+        uprightCycles = 0;
+    else if (uprightCycles < kSteadyCyclesForHeading)
+        ++uprightCycles;
 }
 
 void WorldModel::IntegrateGyroscope()
@@ -70,8 +120,10 @@ void WorldModel::IntegrateGyroscope()
 void WorldModel::CorrectYawFromVision()
 {
     double seenYaw = 0;
-    if (SeenBodyYaw(seenYaw))
-        headingFix.AddOffset(WrapDegrees(seenYaw - YawDegrees(globalRotation)));
+    if (SeenBodyYaw(seenYaw)) {
+        const GYRSensor gyr = GetGYR();
+        headingFix.AddOffset(WrapDegrees(seenYaw - YawDegrees(globalRotation)), std::hypot(gyr.x, gyr.y) < kQuietSway);
+    }
     if (!headingFix.CorrectionDue())
         return;
     const double correction = Deg2Rad(headingFix.TakeCorrection());
@@ -81,32 +133,46 @@ void WorldModel::CorrectYawFromVision()
 
 bool WorldModel::SeenBodyYaw(double& yaw) const
 {
-    if (!messageParser.ReceivedNewVisionMsg() || !canDoLocalizationDirectly)
+    // A robot that is not standing steady sees the field tilted, and a place
+    // solved from one flag and a line rests on a line's few pixels.
+    if (!messageParser.ReceivedNewVisionMsg() || !canDoLocalizationDirectly || !localizedFromLandmarkPair
+        || uprightCycles < kSteadyCyclesForHeading || !CameraUpright())
         return false;
     // Sightings are taken by the head: its yaw turns them into the torso frame.
     const double headYaw = GetCurrentJointAngle(JID_HEAD_1);
+    const double headPitch = GetCurrentJointAngle(JID_HEAD_2);
+    struct Reading
+    {
+        double range;
+        double yaw; // radians
+    };
+    std::array<Reading, 8> readings{};
+    std::size_t landmarks = 0;
     // A landmark's bearing suffers from the error of the own position in
     // inverse proportion to its distance: far landmarks weigh more.
     double sumSin = 0;
     double sumCos = 0;
-    int landmarks = 0;
     for (const auto& [object, seen] : localizationVisionMap) {
         const auto landmark = flagGlobalCoordinate.find(object);
-        if (!IsFlag(object) || landmark == flagGlobalCoordinate.end())
+        if (!IsFlag(object) || landmark == flagGlobalCoordinate.end() || landmarks == readings.size())
             continue;
         const double dx = landmark->second.x() - myCoordinate.x();
         const double dy = landmark->second.y() - myCoordinate.y();
         const double range = std::hypot(dx, dy);
         if (!(range >= kNearestLandmarkForHeading))
             continue;
-        const double yawFromLandmark = Deg2Rad(atan2Deg(dy, dx) - (seen.theta + headYaw));
+        const double yawFromLandmark = Deg2Rad(atan2Deg(dy, dx) - (BearingOnGround(seen, headPitch) + headYaw));
+        readings[landmarks++] = {range, yawFromLandmark};
         sumSin += range * std::sin(yawFromLandmark);
         sumCos += range * std::cos(yawFromLandmark);
-        ++landmarks;
     }
     if (landmarks < 2 || !std::isfinite(sumSin) || !std::isfinite(sumCos))
         return false;
-    yaw = atan2Deg(sumSin, sumCos);
+    const double mean = std::atan2(sumSin, sumCos);
+    for (std::size_t i = 0; i < landmarks; ++i)
+        if (!(2 * readings[i].range * std::fabs(std::sin((readings[i].yaw - mean) / 2)) <= kLandmarksDisagree))
+            return false;
+    yaw = Rad2Deg(mean);
     return true;
 }
 

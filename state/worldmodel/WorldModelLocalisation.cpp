@@ -103,6 +103,7 @@ void WorldModel::Localization()
         && CheckSolvedPlaceAgainstSightings(landmarkPair, p1, p2)) {
         myLocalizationOption = option;
         canDoLocalizationDirectly = true;
+        localizedFromLandmarkPair = landmarkPair;
         loczlizationDT = 0;
         cornerFlagSenseMap.clear();
         return;
@@ -135,6 +136,7 @@ void WorldModel::MarkLocalizationFailed()
     localizationFlag1 = kNoVisionObject;
     localizationFlag2 = kNoVisionObject;
     canDoLocalizationDirectly = false;
+    localizedFromLandmarkPair = false;
     loczlizationDT += dt;
     localizationFailed = true;
     myLocalizationOption = LO_FAILED;
