@@ -10,19 +10,17 @@ void HeadingFix::NoteReset(double lostYaw, bool resetLastCycle)
 {
     wait = Wait::kBeam;
     if (!resetLastCycle) {
-        offsets.clear();
-        still.clear();
+        readings.clear();
         return;
     }
-    for (double& offset : offsets)
-        offset = WrapDegrees(offset + lostYaw);
+    for (Reading& reading : readings)
+        reading.offset = WrapDegrees(reading.offset + lostYaw);
 }
 
 void HeadingFix::NoteDown()
 {
     wait = Wait::kGetUp;
-    offsets.clear();
-    still.clear();
+    readings.clear();
 }
 
 void HeadingFix::AddOffset(double offset, bool bodyStill)
@@ -30,28 +28,28 @@ void HeadingFix::AddOffset(double offset, bool bodyStill)
     const double largest = wait == Wait::kBeam ? kLargestOffset : kLargestOffsetAfterFall;
     if (wait == Wait::kNothing || !std::isfinite(offset) || std::fabs(offset) > largest)
         return;
-    if (offsets.size() == kReadingsNeeded) {
-        offsets.erase(offsets.begin());
-        still.erase(still.begin());
-    }
-    offsets.push_back(offset);
-    still.push_back(bodyStill);
+    if (readings.size() == kReadingsNeeded)
+        readings.erase(readings.begin());
+    readings.push_back({offset, bodyStill});
 }
 
-bool HeadingFix::AllStill() const { return std::find(still.begin(), still.end(), false) == still.end(); }
+bool HeadingFix::AllStill() const
+{
+    return std::all_of(readings.begin(), readings.end(), [](const Reading& reading) { return reading.still; });
+}
 
 double HeadingFix::Median() const
 {
     // At most five values: sorted by insertion, without taking memory.
     std::array<double, kReadingsNeeded> sorted{};
     std::size_t count = 0;
-    for (double offset : offsets) {
+    for (const Reading& reading : readings) {
         if (count == sorted.size())
             break;
         std::size_t place = count++;
-        for (; place > 0 && sorted[place - 1] > offset; --place)
+        for (; place > 0 && sorted[place - 1] > reading.offset; --place)
             sorted[place] = sorted[place - 1];
-        sorted[place] = offset;
+        sorted[place] = reading.offset;
     }
     if (count == 0)
         return 0;
@@ -61,15 +59,15 @@ double HeadingFix::Median() const
 
 bool HeadingFix::ReadingsAgree(double median, double agreement) const
 {
-    const auto far = std::count_if(offsets.begin(), offsets.end(), [median, agreement](double offset) {
-        return std::fabs(offset - median) > agreement;
+    const auto far = std::count_if(readings.begin(), readings.end(), [median, agreement](const Reading& reading) {
+        return std::fabs(reading.offset - median) > agreement;
     });
     return far <= 1;
 }
 
 bool HeadingFix::CorrectionDue() const
 {
-    if (offsets.size() < kReadingsNeeded)
+    if (readings.size() < kReadingsNeeded)
         return false;
     switch (wait) {
     // The median alone: the first vision after a beam may still show the
@@ -93,8 +91,8 @@ double HeadingFix::TakeCorrection()
         return 0;
     // The median: a far landmark is misread now and then.
     const double correction = Median();
-    for (double& offset : offsets)
-        offset -= correction;
+    for (Reading& reading : readings)
+        reading.offset -= correction;
     wait = Wait::kDrift;
     return correction;
 }

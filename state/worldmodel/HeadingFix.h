@@ -65,7 +65,7 @@ public:
 
     // Whether a one-time correction (after a reset or a fall) is awaited.
     bool Armed() const { return wait == Wait::kBeam || wait == Wait::kGetUp; }
-    std::size_t Readings() const { return offsets.size(); }
+    std::size_t Readings() const { return readings.size(); }
 
 private:
     enum class Wait
@@ -80,8 +80,12 @@ private:
     bool ReadingsAgree(double median, double agreement) const;
     bool AllStill() const;
 
-    std::vector<double> offsets; // the latest kReadingsNeeded, oldest first
-    std::vector<bool> still;     // whether each was taken with the body still
+    struct Reading
+    {
+        double offset;
+        bool still; // taken with the body still
+    };
+    std::vector<Reading> readings; // the latest kReadingsNeeded, oldest first
     Wait wait = Wait::kNothing;
 };
 
