@@ -42,6 +42,14 @@ constexpr int kBackEndCount = 129;
 
 std::string StandingStance() { return readData.ReadDataA(aStartWalk[0], 3.0f, -0.03f, 0.2f, -0.03f, 0.2f, 0.0f); }
 
+void StartStandUpAgain(RerorodirBehavior& b)
+{
+    b.standUpStart = true;
+    b.fellForward = false;
+    b.fellBackward = false;
+    b.fallDirectionTimer.ClearCounter();
+}
+
 // One cycle of a stand-up. `sideFlag` is the fall-direction flag this
 // stand-up clears when it ends.
 template <size_t N>
@@ -59,6 +67,13 @@ std::string PlayStandUp(RerorodirBehavior& b, const StandUpBand (&schedule)[N], 
 
     const bool quiet = std::fabs(messageParser.GetGYR().x) <= kQuietTurnRate;
     if ((quiet && cycle > endCount) || cycle > kStandUpCycleCap) {
+        // The key frames can leave the robot where it lay (it rolled after
+        // the direction was read, or the ground gave way under an arm): then
+        // it starts again, from the side it lies on now.
+        if (!wm.IsTorsoUpright()) {
+            StartStandUpAgain(b);
+            return StandingStance();
+        }
         b.fellDown = false;
         sideFlag = false;
         b.firstWalk = true;
@@ -80,8 +95,9 @@ std::string PlayStandUp(RerorodirBehavior& b, const StandUpBand (&schedule)[N], 
 
 void RerorodirBehavior::doJudgeFallDown()
 {
+    // A torso that lies is down, whether or not the falling rules saw it go.
     if (!fallingDown)
-        fallingDown = wm.IsFallingDown_test();
+        fallingDown = wm.IsFallingDown_test() || wm.IsLyingOnTheGround();
     else
         fellDown = wm.IsFallDown_test();
 }
@@ -89,13 +105,20 @@ void RerorodirBehavior::doJudgeFallDown()
 std::string RerorodirBehavior::StandUp()
 {
     wm.EnableFallDown(true);
-    // The direction is sampled only in a short window after the fall; once
-    // seen it stays.
+    // The direction is sampled only in a short window after the fall. How the
+    // torso lies decides: the direction read while falling can be the other
+    // one when the robot rolls over as it lands. Only when the torso does not
+    // lie clearly either way does that reading count, and once seen it stays.
     if (!fallDirectionTimer.IsTimeOut()) {
-        if (wm.GetMyFallDirection() == kFallDirectionFront)
+        const int lying = wm.GetMyLyingDirection();
+        if (lying == kFallDirectionFront || lying == kFallDirectionBack) {
+            fellForward = lying == kFallDirectionFront;
+            fellBackward = lying == kFallDirectionBack;
+        } else if (wm.GetMyFallDirection() == kFallDirectionFront) {
             fellForward = true;
-        else if (wm.GetMyFallDirection() == kFallDirectionBack)
+        } else if (wm.GetMyFallDirection() == kFallDirectionBack) {
             fellBackward = true;
+        }
     }
     return fellForward ? StandUpFromFront() : StandUpFromBack();
 }

@@ -1,5 +1,6 @@
 #include "BehaviorFixture.h"
 #include "KeyFrameTables.h"
+#include "LyingPosture.h"
 
 #include <vector>
 
@@ -35,7 +36,21 @@ protected:
         }
         return run;
     }
+
+    // The torso lies with its gravity direction `gravity` (face down (0, -1, 0),
+    // face up (0, 1, 0), upright (0, 0, 1)) and has done so long enough to count.
+    static void LieAs(const Vector3& gravity)
+    {
+        Access::Racc(wm) = gravity;
+        for (int cycle = 0; cycle < LyingPosture::kSettlingCycles + LyingPosture::kLyingCycles; ++cycle)
+            wm.UpdateLyingPosture();
+    }
 };
+
+const Vector3 kFaceDown(0, -1, 0);
+const Vector3 kFaceUp(0, 1, 0);
+const Vector3 kOnTheSide(1, 0, 0);
+const Vector3 kStanding(0, 0, 1);
 
 TEST_F(StandUp, SchedulesEndOnceQuietAfterTheirEndCountOrAtTheCap)
 {
@@ -184,4 +199,99 @@ TEST_F(StandUp, FallJudgeSeesFallingFirstThenLyingAtRest)
     SetTurning(false);
     b->doJudgeFallDown();
     EXPECT_TRUE(b->fellDown);
+}
+
+TEST_F(StandUp, TheSideTheTorsoLiesOnDecidesOverTheFallDirection)
+{
+    struct Case
+    {
+        int fallDirection; // read while falling: 1 front, 2 back, 0 none
+        Vector3 gravity;
+        bool front; // the front stand-up runs
+    };
+    const Case cases[] = {
+        {1, kFaceUp, false},  // fell forward, rolled onto the back
+        {2, kFaceDown, true}, // fell backward, rolled onto the front
+        {0, kFaceDown, true},
+        {0, kFaceUp, false},
+        {1, kFaceDown, true},
+        {2, kFaceUp, false},
+        {1, kOnTheSide, LyingPosture::kSideStandUp == LyingPosture::kFront},
+        {2, Vector3(-1, 0, 0), LyingPosture::kSideStandUp == LyingPosture::kFront},
+        // A torso that does not lie clearly leaves the reading to decide.
+        {1, kStanding, true},
+        {2, kStanding, false},
+    };
+    for (const Case& c : cases) {
+        b = std::make_unique<RerorodirBehavior>();
+        LieAs(c.gravity);
+        const StandUpRun run = Run(c.fallDirection, 0.0, 3);
+        SCOPED_TRACE(testing::Message() << "direction " << c.fallDirection << ", gravity " << c.gravity.x() << " "
+                                        << c.gravity.y() << " " << c.gravity.z());
+        EXPECT_EQ(b->fellForward, c.front);
+        EXPECT_EQ(b->fellBackward, !c.front);
+        ReadData fresh;
+        fresh.newSegment = true;
+        EXPECT_EQ(run.texts[0], fresh.ReadData_Count(c.front ? aStandUpForward[0] : aStandUpBackward[0], 10));
+    }
+}
+
+TEST_F(StandUp, AStandUpEndsOnlyWithTheTorsoUpright)
+{
+    // Face down all along: the front stand-up runs to its end count and starts
+    // again instead of ending.
+    LieAs(kFaceDown);
+    StandUpRun run = Run(1, 0.0, 100);
+    EXPECT_EQ(run.endCycle, 0);
+    EXPECT_TRUE(b->fellDown);
+    EXPECT_TRUE(wm.IHaveFallDown());
+    EXPECT_TRUE(b->standUpStart) << "the next cycle starts the schedule afresh";
+
+    // It rolled onto its back meanwhile: the next try is the back stand-up,
+    // from its first key frame.
+    LieAs(kFaceUp);
+    Access::MyFallDirection(wm) = 1;
+    readData.newSegment = false;
+    run = Run(1, 0.0, 1);
+    EXPECT_TRUE(b->fellBackward);
+    EXPECT_FALSE(b->fellForward);
+    EXPECT_EQ(b->skillCycle, 1);
+    ReadData fresh;
+    fresh.newSegment = true;
+    EXPECT_EQ(run.texts[0], fresh.ReadData_Count(aStandUpBackward[0], 10));
+
+    // Up at last: the back stand-up ends at its own end count.
+    Access::Racc(wm) = kStanding;
+    wm.UpdateLyingPosture();
+    run = Run(0, 0.0);
+    EXPECT_EQ(run.endCycle, 129) << "cycle 130 of the back stand-up";
+    EXPECT_FALSE(b->fellDown);
+    EXPECT_FALSE(wm.IHaveFallDown());
+
+    // A torso still lying at the count's cap does not end the stand-up either.
+    b = std::make_unique<RerorodirBehavior>();
+    LieAs(kFaceUp);
+    run = Run(2, 40.0, 201);
+    EXPECT_EQ(run.endCycle, 0);
+    EXPECT_TRUE(b->standUpStart);
+}
+
+TEST_F(StandUp, FallJudgeSeesATorsoLyingThatNoFallingRuleSaw)
+{
+    // No blow, no loaded heel: only the torso's posture tells.
+    LieAs(kStanding);
+    Access::Racc(wm) = kFaceUp;
+    for (int cycle = 1; cycle < LyingPosture::kLyingCycles; ++cycle)
+        wm.UpdateLyingPosture();
+    b->doJudgeFallDown();
+    EXPECT_FALSE(b->fallingDown) << "not yet lying long enough";
+    wm.UpdateLyingPosture();
+    b->doJudgeFallDown();
+    EXPECT_TRUE(b->fallingDown);
+    SetTurning(false);
+    b->doJudgeFallDown();
+    EXPECT_TRUE(b->fellDown);
+    b->StandUp();
+    EXPECT_TRUE(b->fellBackward) << "from the back it lies on";
+    EXPECT_FALSE(b->fellForward);
 }

@@ -8,6 +8,7 @@
 #include "HeadingFix.h"
 #include "JointID.h"
 #include "LineVisionInfo.h"
+#include "LyingPosture.h"
 #include "Player.h"
 #include "PlayerSayInfo.h"
 #include "PlayerVisionInfo.h"
@@ -271,6 +272,13 @@ public:
     bool IHaveFallDown() const { return isFallDown; }
     void ClearFallDownState() { fallDownDetectedByACC = false; }
     int GetMyFallDirection() const { return myFallDirection; }
+    // The torso's own posture, whatever the falling rules saw: lying on the
+    // ground for a while, standing near the vertical, and how it lies (the
+    // fall direction's codes, 0 while it does not lie).
+    void UpdateLyingPosture() { lyingPosture.Update(racc); }
+    bool IsLyingOnTheGround() const { return lyingPosture.IsLying(); }
+    bool IsTorsoUpright() const { return lyingPosture.IsUpright(); }
+    int GetMyLyingDirection() const { return lyingPosture.LyingSide(); }
     bool IsVanguardFallDown() const { return vanguardFallDown; }
     bool IsVanguardLostBall() const { return vanguardLostBall; }
     void DetectFallDownByACC();
@@ -670,6 +678,7 @@ private:
     VisionSense localizationSecondPoint;
     Eigen::Transform<double, 3, Eigen::Affine> globalRotation = Eigen::Transform<double, 3, Eigen::Affine>::Identity();
     HeadingFix headingFix;
+    LyingPosture lyingPosture;
     bool rotationResetLastCycle = false;
     // Cycles the torso has stood upright without a break; vision readings of
     // the heading count only from kSteadyCyclesForHeading on. A robot starts

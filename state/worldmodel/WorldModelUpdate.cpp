@@ -44,6 +44,7 @@ void WorldModel::UpdateWorldState()
     UpdateMyBodyToGroundAngle();
     UpdateMyBodyRollAngle();
     UpdateTorsoInclinedAngle();
+    UpdateLyingPosture();
     UpdateMyAngleToBallMean();
     UpdateLastCyclesAverageGYR();
     UpdateLastCyclesAverageFRP();
