@@ -88,10 +88,36 @@ void BM_HeadingStep(benchmark::State& state)
     state.counters["vision_p99.9_us"] = Percentile(vision, 0.999);
 }
 
+// Whether the torso lies, on its own, run once more after each cycle of a
+// recorded match and of a robot that lies on its back for seconds.
+void BM_LyingPostureStep(benchmark::State& state)
+{
+    const std::vector<std::string> messages = RecordedMessages({"match-home2.txt.gz", "lying-on-back-away4.txt.gz"});
+    agent.SetTeamName("Home");
+    agent.SetPlayerID("2");
+    messageParser.ParseMessageInit();
+    std::vector<double> all;
+    all.reserve(1 << 20);
+    size_t index = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        agent.RunCycle(messages[index]);
+        index = (index + 1) % messages.size();
+        state.ResumeTiming();
+        all.push_back(CallMicroseconds([] {
+            wm.UpdateLyingPosture();
+            return std::string();
+        }));
+    }
+    state.counters["median_us"] = Percentile(all, 0.5);
+    state.counters["p99.9_us"] = Percentile(all, 0.999);
+}
+
 } // namespace
 
 BENCHMARK(BM_AgentCycle)->Iterations(200000);
 BENCHMARK(BM_HeadingStep)->Iterations(100000);
+BENCHMARK(BM_LyingPostureStep)->Iterations(100000);
 
 int main(int argc, char** argv)
 {

@@ -68,12 +68,16 @@ std::string PlayStandUp(RerorodirBehavior& b, const StandUpBand (&schedule)[N], 
     const bool quiet = std::fabs(messageParser.GetGYR().x) <= kQuietTurnRate;
     if ((quiet && cycle > endCount) || cycle > kStandUpCycleCap) {
         // The key frames can leave the robot where it lay (it rolled after
-        // the direction was read, or the ground gave way under an arm): then
-        // it starts again, from the side it lies on now.
-        if (!wm.IsTorsoUpright()) {
+        // the direction was read, or it toppled back as it rose): then it
+        // starts again, from the side it lies on now. Half up, it holds the
+        // stance until it stands or lies: key frames made for a robot on the
+        // ground would pull a half-risen one down.
+        if (wm.GetMyLyingDirection() != 0) {
             StartStandUpAgain(b);
             return StandingStance();
         }
+        if (!wm.IsTorsoUpright())
+            return StandingStance();
         b.fellDown = false;
         sideFlag = false;
         b.firstWalk = true;

@@ -51,6 +51,15 @@ const Vector3 kFaceDown(0, -1, 0);
 const Vector3 kFaceUp(0, 1, 0);
 const Vector3 kOnTheSide(1, 0, 0);
 const Vector3 kStanding(0, 0, 1);
+// Leaning 45 degrees forward: neither standing nor lying.
+const Vector3 kHalfUp(0, -0.7071, 0.7071);
+
+// The stance a stand-up holds after its key frames.
+std::string StandingStanceText()
+{
+    ReadData drive = readData;
+    return drive.ReadDataA(aStartWalk[0], 3.0f, -0.03f, 0.2f, -0.03f, 0.2f, 0.0f);
+}
 
 TEST_F(StandUp, SchedulesEndOnceQuietAfterTheirEndCountOrAtTheCap)
 {
@@ -260,11 +269,21 @@ TEST_F(StandUp, AStandUpEndsOnlyWithTheTorsoUpright)
     fresh.newSegment = true;
     EXPECT_EQ(run.texts[0], fresh.ReadData_Count(aStandUpBackward[0], 10));
 
-    // Up at last: the back stand-up ends at its own end count.
+    // Half up at its end count: it holds the stance, neither ending nor
+    // starting again, until it stands.
+    Access::Racc(wm) = kHalfUp;
+    wm.UpdateLyingPosture();
+    run = Run(0, 0.0, 150);
+    EXPECT_EQ(run.endCycle, 0);
+    EXPECT_FALSE(b->standUpStart);
+    EXPECT_EQ(b->skillCycle, 151);
+    EXPECT_EQ(run.lastText, StandingStanceText());
+
+    // Up at last: the stand-up ends.
     Access::Racc(wm) = kStanding;
     wm.UpdateLyingPosture();
     run = Run(0, 0.0);
-    EXPECT_EQ(run.endCycle, 129) << "cycle 130 of the back stand-up";
+    EXPECT_EQ(run.endCycle, 1);
     EXPECT_FALSE(b->fellDown);
     EXPECT_FALSE(wm.IHaveFallDown());
 

@@ -23,16 +23,26 @@ public:
     };
 
     // Degrees from the vertical beyond which the torso lies, and within which
-    // it stands. MEASURED VALUES TO COME.
+    // it stands. In matches on the real server a robot that stood (its camera
+    // above 0.45 m) leaned 4 degrees in the median and 30 at the 99.9th
+    // percentile, and never held more than 31 degrees for the lying time
+    // below, walking, turning or kicking; on the ground it lies at 85 or more.
+    // Every stand-up that brought the robot up ended within 8 degrees of the
+    // vertical; those that left it down ended at 85 or more, or at 49 and
+    // toppling over.
     static constexpr double kLyingTilt = 60;
-    static constexpr double kUprightTilt = 45;
-    // Cycles the torso must lie before it counts as down.
+    static constexpr double kUprightTilt = 30;
+    // Cycles the torso must lie before it counts as down: a robot that
+    // stumbles and catches itself comes back within them. With the filter's
+    // lag the fall of a recorded robot onto its back was known 0.2 to 0.84 s
+    // after its camera came below 0.2 m.
     static constexpr int kLyingCycles = 15;
     // Cycles of readings before the estimate is trusted: a robot dropped at
-    // its spawn point can start it upside down, and the filter takes up to
-    // two seconds to find the vertical.
+    // its spawn point can start it upside down, and the filter then took 1.9 s
+    // to find the vertical.
     static constexpr int kSettlingCycles = 150;
-    // The stand-up for a robot on its side. TO MEASURE.
+    // The stand-up for a robot on its side: in matches the back stand-up
+    // brought such a robot up 2 times in 2, the front one 1 time in 4.
     static constexpr Side kSideStandUp = kBack;
 
     // Once a cycle, with this cycle's gravity estimate; one of no length (no
