@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <vector>
 
@@ -358,6 +359,9 @@ struct ReplayedHeading
     std::vector<std::vector<double>> afterGetUps;
     std::vector<double> headings; // after each server message
     int falls = 0;
+
+    // The heading after server message number (from 1).
+    double HeadingAfter(int number) const { return headings.at(static_cast<size_t>(number) - 1); }
 };
 
 double Quantile(std::vector<double> values, double fraction)
@@ -376,9 +380,12 @@ constexpr const char* kFallsHome6 = "falls-home6.txt.gz";
 class RecordedMatchHeadingTest : public HeadingTest
 {
 protected:
-    // edit may change a server message before it is fed, after may change the
-    // model after it (both get the message's number, from 1).
-    ReplayedHeading Replay(const std::function<void(int, std::string&)>& edit = nullptr,
+    static constexpr int kWholeMatch = std::numeric_limits<int>::max();
+
+    // Replays server messages 1 to lastMessage. edit may change a server
+    // message before it is fed, after may change the model after it (both get
+    // the message's number, from 1).
+    ReplayedHeading Replay(int lastMessage, const std::function<void(int, std::string&)>& edit = nullptr,
                            const std::function<void(int)>& after = nullptr)
     {
         agent.SetTeamName("Home");
@@ -392,6 +399,8 @@ protected:
                 model->SetBeamSignal(true);
                 continue;
             }
+            if (number == lastMessage)
+                break;
             ++number;
             if (edit)
                 edit(number, message);
@@ -430,19 +439,20 @@ TEST_F(RecordedMatchHeadingTest, HeadingIsTrueAgainAfterEveryGetUp)
     // 6.8 degrees off (median) after the get-ups, and 11 degrees 1 time in 20.
     // While the robot walks, the truth itself (the head's yaw minus the head
     // joint) strays by a few degrees from the torso's yaw.
-    const ReplayedHeading replayed = Replay();
-    ASSERT_GE(replayed.falls, 6);
+    const ReplayedHeading replayed = Replay(kWholeMatch);
+    ASSERT_GE(replayed.falls, 6); // measured: 6
     std::vector<double> all;
     for (size_t i = 0; i < replayed.afterGetUps.size(); ++i) {
         const std::vector<double>& errors = replayed.afterGetUps[i];
         if (errors.size() < 50)
             continue; // down again within a few seconds
+        // measured: 0.88, 1.09, 0.48, 1.43 and 1.20 after get-ups 1 to 5
         EXPECT_LE(Quantile(errors, 0.5), 2.5) << "after get-up " << i + 1;
         all.insert(all.end(), errors.begin(), errors.end());
     }
-    ASSERT_GE(all.size(), 500u);
-    EXPECT_LE(Quantile(all, 0.5), 1.5);
-    EXPECT_LE(Quantile(all, 0.95), 6.5);
+    ASSERT_GE(all.size(), 500u);         // measured: 955
+    EXPECT_LE(Quantile(all, 0.5), 1.5);  // measured: 1.05
+    EXPECT_LE(Quantile(all, 0.95), 6.5); // measured: 5.16
 }
 
 // Every landmark of a vision message (all of them, or only the first), turned
@@ -484,24 +494,30 @@ TEST_F(RecordedMatchHeadingTest, WrongSightingsMoveNoHeading)
         bool firstLandmarkOnly;
         double largestMove; // of the heading, degrees
     } cases[] = {
+        // measured: 0 in the first four rows, 4.27 in the last
         {"the whole view turned by 50 degrees (a misread beyond any fall)", 250, 340, 1, 50, false, 0.3},
         {"one landmark 10 degrees off (the others disagree with it)", 250, 340, 1, 10, true, 0.3},
         {"one vision message turned by 10 degrees", 250, 252, 1, 10, false, 0.3},
         {"every other vision message turned by 10 degrees", 250, 340, 6, 10, false, 0.3},
         {"the whole view turned by 5 degrees: taken for a drift", 250, 340, 1, 5, false, 6},
     };
-    const ReplayedHeading clean = Replay();
+    // The heading is compared until 30 messages after the last edited one.
+    int lastCompared = 0;
+    for (const auto& c : cases)
+        lastCompared = std::max(lastCompared, c.last + 30);
+    const ReplayedHeading clean = Replay(lastCompared);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
-        const ReplayedHeading edited = Replay([&c](int number, std::string& message) {
+        const ReplayedHeading edited = Replay(lastCompared, [&c](int number, std::string& message) {
             if (number >= c.first && number <= c.last && (number - c.first) % c.every == 0)
                 message = EditLandmarks(message, c.turn, c.firstLandmarkOnly);
         });
         ASSERT_EQ(edited.headings.size(), clean.headings.size());
         double largest = 0;
-        for (int i = c.first; i < c.last + 30; ++i)
-            largest = std::max(largest, std::fabs(WrapDegrees(edited.headings[i] - clean.headings[i])));
+        for (int number = c.first; number <= c.last + 30; ++number)
+            largest
+                = std::max(largest, std::fabs(WrapDegrees(edited.HeadingAfter(number) - clean.HeadingAfter(number))));
         EXPECT_LE(largest, c.largestMove);
         if (c.largestMove > 1) {
             EXPECT_GE(largest, 4) << "the heading follows a lasting turn";
@@ -526,14 +542,17 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
         {"one landmark", true, false, false},
         {"lying", false, true, false},
     };
-    const ReplayedHeading clean = Replay();
+    // The heading is compared after this message.
+    const int compared = 400;
+    const ReplayedHeading clean = Replay(compared);
     static const std::regex kAcc(R"(\(ACC \(n torso\) \(a [^)]*\)\))");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
         const ReplayedHeading edited = Replay(
+            compared,
             [&c](int number, std::string& message) {
-                if (number < 240 || number > 420)
+                if (number < 240)
                     return;
                 if (c.oneLandmark)
                     message = EditLandmarks(message, 0, false, true);
@@ -546,7 +565,8 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
                         = Eigen::Transform<double, 3, Eigen::Affine>(Eigen::AngleAxisd(6 * kPi / 180, Eigen::Vector3d::UnitZ()))
                         * Access::GlobalRotation(*model);
             });
-        const double gap = WrapDegrees(edited.headings[400] - clean.headings[400]);
+        const double gap = WrapDegrees(edited.HeadingAfter(compared) - clean.HeadingAfter(compared));
+        // measured: -0.02 with four landmarks, 6.00 in the other rows
         if (c.corrected)
             EXPECT_NEAR(gap, 0, 0.3);
         else
