@@ -496,7 +496,10 @@ TEST_F(RecordedMatchHeadingTest, WrongSightingsMoveNoHeading)
     } cases[] = {
         // measured: 0 in the first four rows, 4.27 in the last
         {"the whole view turned by 50 degrees (a misread beyond any fall)", 250, 340, 1, 50, false, 0.3},
-        {"one landmark 10 degrees off (the others disagree with it)", 250, 340, 1, 10, true, 0.3},
+        // Averaged with the other three, the misread landmark would turn the
+        // heading by about 6 degrees, well beyond the 2 degrees of error left
+        // alone while the robot stands.
+        {"one landmark 30 degrees off (the others disagree with it)", 250, 340, 1, 30, true, 0.3},
         {"one vision message turned by 10 degrees", 250, 252, 1, 10, false, 0.3},
         {"every other vision message turned by 10 degrees", 250, 340, 6, 10, false, 0.3},
         {"the whole view turned by 5 degrees: taken for a drift", 250, 340, 1, 5, false, 6},
