@@ -533,17 +533,31 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
     // At message 250 the heading is set 6 degrees off while the robot stands
     // still. A full view of four landmarks takes the error out within a
     // second; one landmark, or the view of a robot whose accelerometer says it
-    // lies on its back, never does.
+    // is not standing steady, never does.
+    enum Tilt
+    {
+        kStanding,
+        kLying,   // on its back, in every message
+        kLeaning, // leaning 40 degrees, in every message
+        kTipping, // leaning 60 degrees in the messages with vision only
+    };
     const struct
     {
         const char* name;
         bool oneLandmark;
-        bool lying;
+        Tilt tilt;
         bool corrected;
     } cases[] = {
-        {"four landmarks", false, false, true},
-        {"one landmark", true, false, false},
-        {"lying", false, true, false},
+        {"four landmarks", false, kStanding, true},
+        {"one landmark", true, kStanding, false},
+        {"lying", false, kLying, false},
+        // Getting up or staggering: beyond the upright tilt, short of the
+        // down tilt, and the camera still counts as upright.
+        {"leaning 40 degrees", false, kLeaning, false},
+        // Only the reading of each cycle that sees shows the camera tilted
+        // beyond its limit (about 52 degrees); smoothed over the cycles in
+        // between, the tilt stays within the upright tilt (21 degrees at most).
+        {"tipping 60 degrees whenever it sees", false, kTipping, false},
     };
     // The heading is compared after this message.
     const int compared = 400;
@@ -559,8 +573,12 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
                     return;
                 if (c.oneLandmark)
                     message = EditLandmarks(message, 0, false, true);
-                if (c.lying)
+                if (c.tilt == kLying)
                     message = std::regex_replace(message, kAcc, AccText(0, 9.8, 0.5));
+                else if (c.tilt == kLeaning)
+                    message = std::regex_replace(message, kAcc, TiltedReading('y', 40));
+                else if (c.tilt == kTipping && message.find("(See ") != std::string::npos)
+                    message = std::regex_replace(message, kAcc, TiltedReading('y', 60));
             },
             [this](int number) {
                 if (number == 250)
