@@ -330,6 +330,44 @@ TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
     }
 }
 
+TEST_F(HeadingTest, GoalieBesideItsPostTakesNoHeadingFromTheFarPostAlone)
+{
+    // The goalie of the left team, its torso truly turned 8 degrees from the
+    // field's x axis, sees both posts of its own goal; the rotation was just
+    // reset to straight ahead. The place is solved from the two posts. Beside
+    // a post, that post's bearing says little about the heading, and the far
+    // post alone has no other landmark to agree with: vision reads no heading
+    // at all (read alone, the far post put the heading 2.3 degrees short of
+    // the truth). A step out, both posts give one.
+    const struct
+    {
+        const char* name;
+        double x;
+        double y;
+        bool corrected;
+    } cases[] = {
+        {"a step in front of the goal: both posts beyond a metre", -13.6, 0.2, true},
+        {"beside its post: the near post 0.5 m away", -14.6, 0.8, false},
+    };
+    const double trueYaw = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<WorldModel>();
+        Beam();
+        model->SetBeamSignal(true);
+        const Viewpoint eye{c.x, c.y, 0.54, trueYaw};
+        const std::string posts
+            = "(See " + eye.Object("G1L", -15, 1.05, 0.8) + " " + eye.Object("G2L", -15, -1.05, 0.8) + ")";
+        // Ten vision cycles, one in three.
+        for (int cycle = 0; cycle < 30; ++cycle)
+            FeedCycles(1, SideText("left") + AccText(0, 0, 9.81) + HeadYawText(0) + (cycle % 3 == 0 ? posts : ""));
+        ASSERT_EQ(Access::LocalizationFlag1(*model), VO_G1L);
+        ASSERT_EQ(Access::LocalizationFlag2(*model), VO_G2L);
+        ExpectVectorNear(model->GetMyCoordinate(), c.x, c.y, 0, 0.1);
+        EXPECT_NEAR(model->GetMyAngleToXAxis(), c.corrected ? trueYaw : 0, 0.1);
+    }
+}
+
 // --- A whole recorded match with falls ------------------------------------
 
 struct TrueHead
