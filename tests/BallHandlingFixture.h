@@ -17,9 +17,6 @@ protected:
     {
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
-        savedFlags = Access::FlagGlobalCoordinate(wm);
-        savedServerTime = Access::CurrentServerTime(wm);
-        savedStamps = Access::TimeStampMap(wm);
         // The opponent goal posts of the left team.
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
@@ -33,9 +30,6 @@ protected:
         BallBehindMe(false);
         handleBall = HandleBallCoordinate();
         say.InitAudioMemory();
-        Access::FlagGlobalCoordinate(wm) = savedFlags;
-        Access::CurrentServerTime(wm) = savedServerTime;
-        Access::TimeStampMap(wm) = savedStamps;
         BehaviorWorldFixture::TearDown();
     }
 
@@ -82,11 +76,6 @@ protected:
         Access::CurrentServerTime(wm) = 100;
         Access::TimeStampMap(wm)[VO_BALL] = 100 - age;
     }
-
-private:
-    std::map<VisionObject, Vector3> savedFlags;
-    float savedServerTime = 0;
-    std::map<VisionObject, float> savedStamps;
 };
 
 #endif

@@ -34,16 +34,8 @@ protected:
 
     void SetUp() override
     {
-        savedWalk = naowalk;
-        savedReadData = readData;
-        savedGeneralWalker = generalWalker;
         naowalk = NaoWalkBehavior();
-        savedJoints = messageParser.currentJointMap;
-        savedVision = messageParser.visionSenseMap;
         messageParser.visionSenseMap.clear();
-        savedMode = wm.GetCurrentGameMode();
-        savedNumber = wm.GetMyNumber();
-        savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
         SetGyroX(0);
         SetUpright();
@@ -52,14 +44,6 @@ protected:
 
     void TearDown() override
     {
-        naowalk = savedWalk;
-        readData = savedReadData;
-        generalWalker = savedGeneralWalker;
-        messageParser.currentJointMap = savedJoints;
-        messageParser.visionSenseMap = savedVision;
-        Access::CurrentGameMode(wm) = savedMode;
-        Access::MyNumber(wm) = savedNumber;
-        Access::MyCoordinate(wm) = savedCoordinate;
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
         SetGyroX(0);
@@ -99,16 +83,6 @@ protected:
     static void SetMeasured(JointID joint, float degrees) { messageParser.currentJointMap[joint].angle = degrees; }
 
     std::unique_ptr<RerorodirBehavior> b = std::make_unique<RerorodirBehavior>();
-
-private:
-    NaoWalkBehavior savedWalk;
-    ReadData savedReadData;
-    GeneralWalk savedGeneralWalker;
-    std::map<JointID, HingeJointSense> savedJoints;
-    std::map<VisionObject, VisionSense> savedVision;
-    TPlayMode savedMode = PM_NONE;
-    int savedNumber = 0;
-    Vector3 savedCoordinate;
 };
 
 #endif

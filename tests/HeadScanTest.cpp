@@ -95,7 +95,6 @@ TEST_F(HeadScan, OlderSearchSweepsThreePeriodsBeforeTurning)
 
 TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
 {
-    const Vector3 savedBall = wm.GetBallCoordinate();
     const double twoRadii = 2.0 * wm.GetBallRadius();
     // Only the ball moves: no play-mode change left by an earlier test.
     Access::LastGameMode(wm) = wm.GetCurrentGameMode();
@@ -115,5 +114,4 @@ TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
         EXPECT_EQ(fresh.keepHandlingTimer.GetLimitTime(), c.reset ? 0 : 20);
         EXPECT_EQ(fresh.recoverBallPos.z(), 0.0);
     }
-    Access::BallCoordinate(wm) = savedBall;
 }

@@ -16,14 +16,12 @@ protected:
     void SetUp() override
     {
         BehaviorWorldFixture::SetUp();
-        savedJoints = messageParser.currentJointMap;
         Clear();
     }
 
     void TearDown() override
     {
         Clear();
-        messageParser.currentJointMap = savedJoints;
         BehaviorWorldFixture::TearDown();
     }
 
@@ -76,8 +74,6 @@ private:
         Access::LastGameMode(wm) = wm.GetCurrentGameMode();
         naowalk = NaoWalkBehavior();
     }
-
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 #endif

@@ -25,7 +25,6 @@ protected:
 
     void SetUp() override
     {
-        savedTeamName = agent.GetTeamName();
         agent.SetTeamName("Alpha");
         say.InitAudioMemory();
     }
@@ -37,7 +36,6 @@ protected:
         WorldModelTestAccess::BallCoordinate(wm) = Vector3(0, 0, 0);
         wm.EnableFallDown(false);
         say.InitAudioMemory();
-        agent.SetTeamName(savedTeamName);
     }
 
     // One cycle in which this process plays uniform number unum on side
@@ -71,7 +69,6 @@ protected:
 
     static std::string Time3(double t) { return AudioCodec::i().encodeTimeToStr3(t, 1e9); }
 
-    std::string savedTeamName;
     std::string out;
     std::string err;
 };
