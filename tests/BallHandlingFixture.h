@@ -25,14 +25,6 @@ protected:
         BallBehindMe(false);
     }
 
-    void TearDown() override
-    {
-        BallBehindMe(false);
-        handleBall = HandleBallCoordinate();
-        say.InitAudioMemory();
-        BehaviorWorldFixture::TearDown();
-    }
-
     // The goal posts as the world model lays them out for a side: the right
     // team's table is turned, so its posts 1 and 2 are at -y and +y.
     static void UseOpponentPostsOf(TTeamIndex side)

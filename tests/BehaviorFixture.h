@@ -18,8 +18,7 @@
 
 // A fresh behaviour object beside the global world model, parser and motion
 // objects, which the behaviour reads by name. Each test starts from an upright
-// robot with the live gait standing, no joint readings and nothing in view,
-// and the fixture puts back what it changed.
+// robot with the live gait standing, no joint readings and nothing in view.
 class BehaviorFixture : public testing::Test
 {
 protected:
@@ -40,16 +39,6 @@ protected:
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
-    }
-
-    void TearDown() override
-    {
-        SetUpright();
-        Access::AverageGYR(wm) = Vector3(0, 0, 0);
-        SetGyroX(0);
-        wm.EnableFallDown(false);
-        wm.SetBeamSignal(false);
-        wm.SetBeamAction(false);
     }
 
     // Play has been in `mode` for more than this cycle: the world model keeps

@@ -31,13 +31,6 @@ protected:
         mLIPM.needInit = true;
         mLIPM.forceHorizonWalkParameters = false;
     }
-
-    void TearDown() override
-    {
-        mLIPM.needInit = true;
-        mLIPM.forceHorizonWalkParameters = false;
-        BehaviorWorldFixture::TearDown();
-    }
 };
 
 TEST_F(PendulumHooksTest, WalkRequestByDistanceToTheTarget)

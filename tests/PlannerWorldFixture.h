@@ -19,12 +19,6 @@ protected:
         Clear();
     }
 
-    void TearDown() override
-    {
-        Clear();
-        BehaviorWorldFixture::TearDown();
-    }
-
     // Me at `me` facing `heading`, the ball at `ball` seen this cycle.
     void Place(const Vector3& me, float heading, const Vector3& ball)
     {

@@ -16,8 +16,8 @@
 #include "WorldModelTestAccess.h"
 
 // Drives the global wm through the real parser, as the agent's loop does, so
-// that say reads this process's number, side and clock. Every test starts and
-// ends with an empty team memory and a world model without number or side.
+// that say reads this process's number, side and clock. Every test starts with
+// an empty team memory and a world model without number or side.
 class SayFixture : public testing::Test
 {
 protected:
@@ -26,15 +26,6 @@ protected:
     void SetUp() override
     {
         agent.SetTeamName("Alpha");
-        say.InitAudioMemory();
-    }
-
-    void TearDown() override
-    {
-        Become(0, "none", 0.0);
-        WorldModelTestAccess::MyCoordinate(wm) = Vector3(0, 0, 0);
-        WorldModelTestAccess::BallCoordinate(wm) = Vector3(0, 0, 0);
-        wm.EnableFallDown(false);
         say.InitAudioMemory();
     }
 
