@@ -96,7 +96,7 @@ TEST_F(HeadScan, OlderSearchSweepsThreePeriodsBeforeTurning)
 TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
 {
     const double twoRadii = 2.0 * wm.GetBallRadius();
-    // Only the ball moves: no play-mode change left by an earlier test.
+    // Only the ball moves: the play mode stays as it was.
     Access::LastGameMode(wm) = wm.GetCurrentGameMode();
     struct Case
     {
