@@ -17,26 +17,12 @@ protected:
     {
         BehaviorWorldFixture::SetUp();
         messageParser.currentJointMap[JID_HEAD_1].angle = 0; // bearings are body bearings
-        savedFlags = Access::FlagGlobalCoordinate(wm);
-        savedServerTime = Access::CurrentServerTime(wm);
-        savedStamps = Access::TimeStampMap(wm);
         // The opponent goal posts of the left team.
         Access::FlagGlobalCoordinate(wm)[VO_G1R] = Vector3(15, 1.05, 0.8);
         Access::FlagGlobalCoordinate(wm)[VO_G2R] = Vector3(15, -1.05, 0.8);
         handleBall = HandleBallCoordinate(); // no side chosen yet
         say.InitAudioMemory();               // no teammate heard
         BallBehindMe(false);
-    }
-
-    void TearDown() override
-    {
-        BallBehindMe(false);
-        handleBall = HandleBallCoordinate();
-        say.InitAudioMemory();
-        Access::FlagGlobalCoordinate(wm) = savedFlags;
-        Access::CurrentServerTime(wm) = savedServerTime;
-        Access::TimeStampMap(wm) = savedStamps;
-        BehaviorWorldFixture::TearDown();
     }
 
     // The goal posts as the world model lays them out for a side: the right
@@ -82,11 +68,6 @@ protected:
         Access::CurrentServerTime(wm) = 100;
         Access::TimeStampMap(wm)[VO_BALL] = 100 - age;
     }
-
-private:
-    std::map<VisionObject, Vector3> savedFlags;
-    float savedServerTime = 0;
-    std::map<VisionObject, float> savedStamps;
 };
 
 #endif

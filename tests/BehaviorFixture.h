@@ -18,8 +18,7 @@
 
 // A fresh behaviour object beside the global world model, parser and motion
 // objects, which the behaviour reads by name. Each test starts from an upright
-// robot with the live gait standing, no joint readings and nothing in view,
-// and the fixture puts back what it changed.
+// robot with the live gait standing, no joint readings and nothing in view.
 class BehaviorFixture : public testing::Test
 {
 protected:
@@ -34,38 +33,12 @@ protected:
 
     void SetUp() override
     {
-        savedWalk = naowalk;
-        savedReadData = readData;
-        savedGeneralWalker = generalWalker;
         naowalk = NaoWalkBehavior();
-        savedJoints = messageParser.currentJointMap;
-        savedVision = messageParser.visionSenseMap;
         messageParser.visionSenseMap.clear();
-        savedMode = wm.GetCurrentGameMode();
-        savedNumber = wm.GetMyNumber();
-        savedCoordinate = wm.GetMyCoordinate();
         messageParser.currentJointMap.clear();
         SetGyroX(0);
         SetUpright();
         Access::AverageGYR(wm) = Vector3(0, 0, 0);
-    }
-
-    void TearDown() override
-    {
-        naowalk = savedWalk;
-        readData = savedReadData;
-        generalWalker = savedGeneralWalker;
-        messageParser.currentJointMap = savedJoints;
-        messageParser.visionSenseMap = savedVision;
-        Access::CurrentGameMode(wm) = savedMode;
-        Access::MyNumber(wm) = savedNumber;
-        Access::MyCoordinate(wm) = savedCoordinate;
-        SetUpright();
-        Access::AverageGYR(wm) = Vector3(0, 0, 0);
-        SetGyroX(0);
-        wm.EnableFallDown(false);
-        wm.SetBeamSignal(false);
-        wm.SetBeamAction(false);
     }
 
     // Play has been in `mode` for more than this cycle: the world model keeps
@@ -99,16 +72,6 @@ protected:
     static void SetMeasured(JointID joint, float degrees) { messageParser.currentJointMap[joint].angle = degrees; }
 
     std::unique_ptr<RerorodirBehavior> b = std::make_unique<RerorodirBehavior>();
-
-private:
-    NaoWalkBehavior savedWalk;
-    ReadData savedReadData;
-    GeneralWalk savedGeneralWalker;
-    std::map<JointID, HingeJointSense> savedJoints;
-    std::map<VisionObject, VisionSense> savedVision;
-    TPlayMode savedMode = PM_NONE;
-    int savedNumber = 0;
-    Vector3 savedCoordinate;
 };
 
 #endif

@@ -261,16 +261,7 @@ protected:
     {
         BehaviorWorldFixture::SetUp();
         SetTurning(true);
-        savedHandleBall = handleBall;
     }
-
-    void TearDown() override
-    {
-        handleBall = savedHandleBall;
-        BehaviorWorldFixture::TearDown();
-    }
-
-    HandleBallCoordinate savedHandleBall;
 };
 
 // Every role row runs its own strategy: a play-on cycle of a role (kept, so
@@ -350,5 +341,4 @@ TEST_F(RoleDispatch, EveryRoleRunsItsOwnStrategy)
         EXPECT_EQ(dispatched.headYawTarget, direct.headYawTarget);
         EXPECT_EQ(dispatched.myRole, direct.myRole) << "the role stays";
     }
-    restore();
 }

@@ -5,7 +5,7 @@
 
 // The behaviour reads the global world model and vision frame; this fixture
 // sets the pieces a situation needs on them (own team on the left, standard
-// field, play on) and clears them again afterwards.
+// field, play on).
 class BehaviorWorldFixture : public BehaviorFixture
 {
 protected:
@@ -13,11 +13,6 @@ protected:
     {
         BehaviorFixture::SetUp();
         Reset();
-    }
-    void TearDown() override
-    {
-        Reset();
-        BehaviorFixture::TearDown();
     }
 
     void SetMe(const Vector3& me, float heading)

@@ -22,13 +22,7 @@ class FormationLiveTest : public testing::Test
 protected:
     static void SetUpTestSuite() { messageParser.ParseMessageInit(); }
 
-    void SetUp() override
-    {
-        savedTeamName = agent.GetTeamName();
-        agent.SetTeamName("Alpha");
-    }
-
-    void TearDown() override { agent.SetTeamName(savedTeamName); }
+    void SetUp() override { agent.SetTeamName("Alpha"); }
 
     // Runs one cycle and returns what the formation made of it.
     void Cycle(const std::string& message)
@@ -42,7 +36,6 @@ protected:
         testing::internal::GetCapturedStderr();
     }
 
-    std::string savedTeamName;
     std::unique_ptr<WorldModel> model = std::make_unique<WorldModel>();
     LiveFormationWorld view{*model, say};
     std::unique_ptr<Formation> formation = std::make_unique<Formation>(view);

@@ -22,16 +22,6 @@ protected:
         behaviour->NaoWalk();
     }
 
-    // The world model's history of the ball behind me back to "never".
-    void TearDown() override
-    {
-        SetMe({-1, 0, 0}, 0);
-        SetBall({0, 0, 0});
-        for (int cycle = 0; cycle < 50; ++cycle)
-            wm.UpdateBallXPosLessThanMineArray();
-        BehaviorWorldFixture::TearDown();
-    }
-
     void Place(const Vector3& me, float heading, const Vector3& ball, bool ballInView = true)
     {
         SetMe(me, heading);

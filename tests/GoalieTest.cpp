@@ -341,7 +341,9 @@ TEST_F(GoalieAction, ClearsTheBallInItsAreaUnlessATeammateIsBehindIt)
 // Clearing from the own area, the goalie passes across its body toward the
 // field, never back toward its own goal: turned toward +y it passes to its
 // right with the left foot, turned toward -y to its left with the right foot.
-// The pass is lined up only with the ball between 0.4 and 0.8 away.
+// The pass is lined up only with the ball between 0.4 and 0.8 away, and
+// declared with the ball at the foot; nearer or farther the goalie dribbles,
+// at the dribble's own pace.
 TEST_F(GoalieAction, ClearingPassGoesAcrossTheBodyTowardTheField)
 {
     struct Case
@@ -351,26 +353,36 @@ TEST_F(GoalieAction, ClearingPassGoesAcrossTheBodyTowardTheField)
         double distance;
         bool prepared;
         DecisionMotion pass;
+        SpeedStrategy speed;
     };
     const Case cases[] = {
-        {5.0f, -8.0f, 0.45, true, DM_PASS_RIGHT_BY_LEFT_FOOT},
-        {-5.0f, 10.0f, 0.45, true, DM_PASS_LEFT_BY_RIGHT_FOOT},
-        {5.0f, -8.0f, 0.35, false, DM_IDLE},
-        {-5.0f, 10.0f, 0.35, false, DM_IDLE},
+        // At the foot the pass's approach brakes and declares the pass.
+        {5.0f, -8.0f, 0.45, true, DM_PASS_RIGHT_BY_LEFT_FOOT, SS_BRAKE},
+        {-5.0f, 10.0f, 0.45, true, DM_PASS_LEFT_BY_RIGHT_FOOT, SS_BRAKE},
+        // Nearer than the window the dribble walks on at full stride.
+        {5.0f, -8.0f, 0.35, false, DM_IDLE, SS_SPEED_UP},
+        {-5.0f, 10.0f, 0.35, false, DM_IDLE, SS_SPEED_UP},
+        // So it does beyond the window, where the pass's approach would
+        // cruise slowly toward the ball.
+        {5.0f, -8.0f, 0.85, false, DM_IDLE, SS_SPEED_UP},
+        {-5.0f, 10.0f, 0.85, false, DM_IDLE, SS_SPEED_UP},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.heading << " " << c.distance);
-        const Vector3 me(-14, 0, 0);
+        // Deep enough in its area that the ball, 0.85 ahead, is still inside.
+        const Vector3 me(-14.4, 0, 0);
         const double direction = (c.heading + c.bearing) * kPi / 180;
         Place(me, c.heading,
               Vector3(me.x() + c.distance * std::cos(direction), me.y() + c.distance * std::sin(direction), 0));
         ASSERT_TRUE(wm.CanAttackOppGoalByAttackZone());
+        behaviour->goalieClearing = false;
         behaviour->passPrepared = false;
         behaviour->passMotion = DM_IDLE;
         behaviour->GoalieWalkRequest();
         EXPECT_TRUE(behaviour->goalieClearing);
         EXPECT_EQ(c.prepared, behaviour->passPrepared);
         EXPECT_EQ(c.pass, behaviour->passMotion);
+        EXPECT_EQ(c.speed, behaviour->speedStrategy);
     }
 }
 

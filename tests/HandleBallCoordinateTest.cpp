@@ -12,22 +12,10 @@ namespace {
 constexpr double kTolerance = 1e-5;
 
 // Puts the agent of the global world model, which the approach geometry reads,
-// at a position and heading, and restores both afterwards.
+// at a position and heading.
 class HandleBallCoordinateTest : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        savedMe = WorldModelTestAccess::MyCoordinate(wm);
-        savedHeading = WorldModelTestAccess::MyBodyToXAxisAngle(wm);
-    }
-
-    void TearDown() override
-    {
-        WorldModelTestAccess::MyCoordinate(wm) = savedMe;
-        WorldModelTestAccess::MyBodyToXAxisAngle(wm) = savedHeading;
-    }
-
     static void PlaceMe(const Vector3& me, float heading)
     {
         WorldModelTestAccess::MyCoordinate(wm) = me;
@@ -43,8 +31,6 @@ protected:
     }
 
     HandleBallCoordinate approach;
-    Vector3 savedMe;
-    float savedHeading = 0;
 };
 
 void ExpectPoint(const Vector3& actual, double x, double y, double z = 0)

@@ -95,9 +95,8 @@ TEST_F(HeadScan, OlderSearchSweepsThreePeriodsBeforeTurning)
 
 TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
 {
-    const Vector3 savedBall = wm.GetBallCoordinate();
     const double twoRadii = 2.0 * wm.GetBallRadius();
-    // Only the ball moves: no play-mode change left by an earlier test.
+    // Only the ball moves: the play mode stays as it was.
     Access::LastGameMode(wm) = wm.GetCurrentGameMode();
     struct Case
     {
@@ -115,5 +114,4 @@ TEST_F(HeadScan, BallMovedTwoRadiiRaisesTheHandlingReset)
         EXPECT_EQ(fresh.keepHandlingTimer.GetLimitTime(), c.reset ? 0 : 20);
         EXPECT_EQ(fresh.recoverBallPos.z(), 0.0);
     }
-    Access::BallCoordinate(wm) = savedBall;
 }

@@ -30,7 +30,10 @@ TEST(HeadingFixTest, MedianOfFiveReadingsIsHandedOutOnce)
         {"five agreeing readings", {7.5, 7.7, 7.6, 7.8, 7.4}, true, 7.6},
         // The vision of the place before the beam and a misread landmark.
         {"two outliers do not move it", {0, 7.6, 19, 7.5, 7.7}, true, 7.6},
-        {"readings beyond 20 degrees are dropped", {-9, 25, -21, -9, -9, -8, -10}, true, -9},
+        // Kept, the three readings beyond 20 degrees would be the median of
+        // the latest five.
+        {"readings beyond +20 degrees are dropped", {-9, -9, -9, 25, 26, -8, 27, -10}, true, -9},
+        {"readings beyond -20 degrees are dropped", {9, 9, 9, -25, -21, 8, -30, 10}, true, 9},
         {"only the latest five count", {3, 3, 3, -6, -6, -6, -6, -6}, true, -6},
         {"not a number is dropped", {std::nan(""), 2, 2, 2, 2}, false, 0},
     };

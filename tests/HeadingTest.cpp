@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <regex>
 #include <vector>
 
@@ -329,6 +330,44 @@ TEST_F(HeadingTest, CorrectionOutlivesTheSetPlaysResetEveryCycle)
     }
 }
 
+TEST_F(HeadingTest, GoalieBesideItsPostTakesNoHeadingFromTheFarPostAlone)
+{
+    // The goalie of the left team, its torso truly turned 8 degrees from the
+    // field's x axis, sees both posts of its own goal; the rotation was just
+    // reset to straight ahead. The place is solved from the two posts. Beside
+    // a post, that post's bearing says little about the heading, and the far
+    // post alone has no other landmark to agree with: vision reads no heading
+    // at all (read alone, the far post put the heading 2.3 degrees short of
+    // the truth). A step out, both posts give one.
+    const struct
+    {
+        const char* name;
+        double x;
+        double y;
+        bool corrected;
+    } cases[] = {
+        {"a step in front of the goal: both posts beyond a metre", -13.6, 0.2, true},
+        {"beside its post: the near post 0.5 m away", -14.6, 0.8, false},
+    };
+    const double trueYaw = 8;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        model = std::make_unique<WorldModel>();
+        Beam();
+        model->SetBeamSignal(true);
+        const Viewpoint eye{c.x, c.y, 0.54, trueYaw};
+        const std::string posts
+            = "(See " + eye.Object("G1L", -15, 1.05, 0.8) + " " + eye.Object("G2L", -15, -1.05, 0.8) + ")";
+        // Ten vision cycles, one in three.
+        for (int cycle = 0; cycle < 30; ++cycle)
+            FeedCycles(1, SideText("left") + AccText(0, 0, 9.81) + HeadYawText(0) + (cycle % 3 == 0 ? posts : ""));
+        ASSERT_EQ(Access::LocalizationFlag1(*model), VO_G1L);
+        ASSERT_EQ(Access::LocalizationFlag2(*model), VO_G2L);
+        ExpectVectorNear(model->GetMyCoordinate(), c.x, c.y, 0, 0.1);
+        EXPECT_NEAR(model->GetMyAngleToXAxis(), c.corrected ? trueYaw : 0, 0.1);
+    }
+}
+
 // --- A whole recorded match with falls ------------------------------------
 
 struct TrueHead
@@ -358,6 +397,9 @@ struct ReplayedHeading
     std::vector<std::vector<double>> afterGetUps;
     std::vector<double> headings; // after each server message
     int falls = 0;
+
+    // The heading after server message number (from 1).
+    double HeadingAfter(int number) const { return headings.at(static_cast<size_t>(number) - 1); }
 };
 
 double Quantile(std::vector<double> values, double fraction)
@@ -376,9 +418,12 @@ constexpr const char* kFallsHome6 = "falls-home6.txt.gz";
 class RecordedMatchHeadingTest : public HeadingTest
 {
 protected:
-    // edit may change a server message before it is fed, after may change the
-    // model after it (both get the message's number, from 1).
-    ReplayedHeading Replay(const std::function<void(int, std::string&)>& edit = nullptr,
+    static constexpr int kWholeMatch = std::numeric_limits<int>::max();
+
+    // Replays server messages 1 to lastMessage. edit may change a server
+    // message before it is fed, after may change the model after it (both get
+    // the message's number, from 1).
+    ReplayedHeading Replay(int lastMessage, const std::function<void(int, std::string&)>& edit = nullptr,
                            const std::function<void(int)>& after = nullptr)
     {
         agent.SetTeamName("Home");
@@ -392,6 +437,8 @@ protected:
                 model->SetBeamSignal(true);
                 continue;
             }
+            if (number == lastMessage)
+                break;
             ++number;
             if (edit)
                 edit(number, message);
@@ -430,19 +477,20 @@ TEST_F(RecordedMatchHeadingTest, HeadingIsTrueAgainAfterEveryGetUp)
     // 6.8 degrees off (median) after the get-ups, and 11 degrees 1 time in 20.
     // While the robot walks, the truth itself (the head's yaw minus the head
     // joint) strays by a few degrees from the torso's yaw.
-    const ReplayedHeading replayed = Replay();
-    ASSERT_GE(replayed.falls, 6);
+    const ReplayedHeading replayed = Replay(kWholeMatch);
+    ASSERT_GE(replayed.falls, 6); // measured: 6
     std::vector<double> all;
     for (size_t i = 0; i < replayed.afterGetUps.size(); ++i) {
         const std::vector<double>& errors = replayed.afterGetUps[i];
         if (errors.size() < 50)
             continue; // down again within a few seconds
+        // measured: 0.88, 1.09, 0.48, 1.43 and 1.20 after get-ups 1 to 5
         EXPECT_LE(Quantile(errors, 0.5), 2.5) << "after get-up " << i + 1;
         all.insert(all.end(), errors.begin(), errors.end());
     }
-    ASSERT_GE(all.size(), 500u);
-    EXPECT_LE(Quantile(all, 0.5), 1.5);
-    EXPECT_LE(Quantile(all, 0.95), 6.5);
+    ASSERT_GE(all.size(), 500u);         // measured: 955
+    EXPECT_LE(Quantile(all, 0.5), 1.5);  // measured: 1.05
+    EXPECT_LE(Quantile(all, 0.95), 6.5); // measured: 5.16
 }
 
 // Every landmark of a vision message (all of them, or only the first), turned
@@ -484,24 +532,33 @@ TEST_F(RecordedMatchHeadingTest, WrongSightingsMoveNoHeading)
         bool firstLandmarkOnly;
         double largestMove; // of the heading, degrees
     } cases[] = {
+        // measured: 0 in the first four rows, 4.27 in the last
         {"the whole view turned by 50 degrees (a misread beyond any fall)", 250, 340, 1, 50, false, 0.3},
-        {"one landmark 10 degrees off (the others disagree with it)", 250, 340, 1, 10, true, 0.3},
+        // Averaged with the other three, the misread landmark would turn the
+        // heading by about 6 degrees, well beyond the 2 degrees of error left
+        // alone while the robot stands.
+        {"one landmark 30 degrees off (the others disagree with it)", 250, 340, 1, 30, true, 0.3},
         {"one vision message turned by 10 degrees", 250, 252, 1, 10, false, 0.3},
         {"every other vision message turned by 10 degrees", 250, 340, 6, 10, false, 0.3},
         {"the whole view turned by 5 degrees: taken for a drift", 250, 340, 1, 5, false, 6},
     };
-    const ReplayedHeading clean = Replay();
+    // The heading is compared until 30 messages after the last edited one.
+    int lastCompared = 0;
+    for (const auto& c : cases)
+        lastCompared = std::max(lastCompared, c.last + 30);
+    const ReplayedHeading clean = Replay(lastCompared);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
-        const ReplayedHeading edited = Replay([&c](int number, std::string& message) {
+        const ReplayedHeading edited = Replay(lastCompared, [&c](int number, std::string& message) {
             if (number >= c.first && number <= c.last && (number - c.first) % c.every == 0)
                 message = EditLandmarks(message, c.turn, c.firstLandmarkOnly);
         });
         ASSERT_EQ(edited.headings.size(), clean.headings.size());
         double largest = 0;
-        for (int i = c.first; i < c.last + 30; ++i)
-            largest = std::max(largest, std::fabs(WrapDegrees(edited.headings[i] - clean.headings[i])));
+        for (int number = c.first; number <= c.last + 30; ++number)
+            largest
+                = std::max(largest, std::fabs(WrapDegrees(edited.HeadingAfter(number) - clean.HeadingAfter(number))));
         EXPECT_LE(largest, c.largestMove);
         if (c.largestMove > 1) {
             EXPECT_GE(largest, 4) << "the heading follows a lasting turn";
@@ -514,31 +571,52 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
     // At message 250 the heading is set 6 degrees off while the robot stands
     // still. A full view of four landmarks takes the error out within a
     // second; one landmark, or the view of a robot whose accelerometer says it
-    // lies on its back, never does.
+    // is not standing steady, never does.
+    enum Tilt
+    {
+        kStanding,
+        kLying,   // on its back, in every message
+        kLeaning, // leaning 40 degrees, in every message
+        kTipping, // leaning 60 degrees in the messages with vision only
+    };
     const struct
     {
         const char* name;
         bool oneLandmark;
-        bool lying;
+        Tilt tilt;
         bool corrected;
     } cases[] = {
-        {"four landmarks", false, false, true},
-        {"one landmark", true, false, false},
-        {"lying", false, true, false},
+        {"four landmarks", false, kStanding, true},
+        {"one landmark", true, kStanding, false},
+        {"lying", false, kLying, false},
+        // Getting up or staggering: beyond the upright tilt, short of the
+        // down tilt, and the camera still counts as upright.
+        {"leaning 40 degrees", false, kLeaning, false},
+        // Only the reading of each cycle that sees shows the camera tilted
+        // beyond its limit (about 52 degrees); smoothed over the cycles in
+        // between, the tilt stays within the upright tilt (21 degrees at most).
+        {"tipping 60 degrees whenever it sees", false, kTipping, false},
     };
-    const ReplayedHeading clean = Replay();
+    // The heading is compared after this message.
+    const int compared = 400;
+    const ReplayedHeading clean = Replay(compared);
     static const std::regex kAcc(R"(\(ACC \(n torso\) \(a [^)]*\)\))");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         model = std::make_unique<WorldModel>();
         const ReplayedHeading edited = Replay(
+            compared,
             [&c](int number, std::string& message) {
-                if (number < 240 || number > 420)
+                if (number < 240)
                     return;
                 if (c.oneLandmark)
                     message = EditLandmarks(message, 0, false, true);
-                if (c.lying)
+                if (c.tilt == kLying)
                     message = std::regex_replace(message, kAcc, AccText(0, 9.8, 0.5));
+                else if (c.tilt == kLeaning)
+                    message = std::regex_replace(message, kAcc, TiltedReading('y', 40));
+                else if (c.tilt == kTipping && message.find("(See ") != std::string::npos)
+                    message = std::regex_replace(message, kAcc, TiltedReading('y', 60));
             },
             [this](int number) {
                 if (number == 250)
@@ -546,7 +624,8 @@ TEST_F(RecordedMatchHeadingTest, NoCorrectionFromTooLittleOrAFallenView)
                         = Eigen::Transform<double, 3, Eigen::Affine>(Eigen::AngleAxisd(6 * kPi / 180, Eigen::Vector3d::UnitZ()))
                         * Access::GlobalRotation(*model);
             });
-        const double gap = WrapDegrees(edited.headings[400] - clean.headings[400]);
+        const double gap = WrapDegrees(edited.HeadingAfter(compared) - clean.HeadingAfter(compared));
+        // measured: -0.02 with four landmarks, 6.00 in the other rows
         if (c.corrected)
             EXPECT_NEAR(gap, 0, 0.3);
         else

@@ -13,22 +13,13 @@
 inline double DegreesPerCycle(double radiansPerSecond) { return radiansPerSecond * 180 / kPi / 50; }
 
 // The joint drives read the perceived joint angles of the global parser: each
-// test starts from none, and the fixture puts back what was there.
+// test starts from none.
 class JointDriveFixture : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        savedAngles = messageParser.currentJointMap;
-        messageParser.currentJointMap.clear();
-    }
-
-    void TearDown() override { messageParser.currentJointMap = savedAngles; }
+    void SetUp() override { messageParser.currentJointMap.clear(); }
 
     static void Perceive(JointID joint, float angle) { messageParser.currentJointMap[joint].angle = angle; }
-
-private:
-    std::map<JointID, HingeJointSense> savedAngles;
 };
 
 #endif

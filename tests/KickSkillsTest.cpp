@@ -52,22 +52,14 @@ const PassCase kPasses[] = {
 double GainSpeed(double degrees, double gain) { return degrees * gain * kPi / 180; }
 
 // Every joint is perceived at 0 degrees and the body is quiet unless a test
-// shakes it (the fixture); readData starts without a segment and is put back
-// after.
+// shakes it (the fixture); readData starts without a segment.
 class KickSkillsTest : public BehaviorFixture
 {
 protected:
     void SetUp() override
     {
         BehaviorFixture::SetUp();
-        savedReadData = readData;
         readData = ReadData();
-    }
-
-    void TearDown() override
-    {
-        readData = savedReadData;
-        BehaviorFixture::TearDown();
     }
 
     // Every kick plan made and the walk past its start, as a finished kick
@@ -127,8 +119,6 @@ protected:
         return ReadData().ReadDataA(aStartWalk[0], 3.0f, -0.03f, height, -0.03f, height, 0.0f);
     }
     static std::string AllStop() { return ReadData().AllStop(); }
-
-    ReadData savedReadData;
 };
 
 TEST_F(KickSkillsTest, PassBallAnswersNothingForAKindThatIsNoPass)

@@ -144,14 +144,12 @@ TEST_F(OlderRoleActions, LinebackerKeepsToTheWayFromGoalToBallAndOnTheField)
 TEST_F(OlderRoleActions, FallingLinebackerSendsAllStopOnly)
 {
     // Still turning fast: falling, not yet lying.
-    const Vector3 savedGyro = Access::AverageGYR(wm);
     Access::AverageGYR(wm) = Vector3(200, 0, 0);
     behaviour->myRole = ROLE_LINEBACKER;
     behaviour->fallingDown = true;
     behaviour->fellDown = false;
     EXPECT_EQ(behaviour->LinebackerStrategy(), readData.AllStop());
     EXPECT_EQ(behaviour->decision, DM_FALLING);
-    Access::AverageGYR(wm) = savedGyro;
 }
 
 TEST_F(OlderRoleActions, DispatchRunsTheLinebackerWithoutTalk)

@@ -10,16 +10,7 @@ protected:
     void SetUp() override
     {
         BehaviorWorldFixture::SetUp();
-        savedNumber = Access::MyNumber(wm);
-        savedJoints = messageParser.currentJointMap;
         messageParser.currentJointMap.clear();
-    }
-
-    void TearDown() override
-    {
-        Access::MyNumber(wm) = savedNumber;
-        messageParser.currentJointMap = savedJoints;
-        BehaviorWorldFixture::TearDown();
     }
 
     void SetSide(TTeamIndex team)
@@ -27,9 +18,6 @@ protected:
         Access::MyTeamIndex(wm) = team;
         wm.UpdateMiddleGoalCoordinate();
     }
-
-    int savedNumber = 0;
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 TEST_F(OlderRoleSpots, EachSupportingRoleHasItsSpotForTheBall)

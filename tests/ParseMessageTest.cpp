@@ -68,12 +68,9 @@ class ParseMessageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        savedTeamName = agent.GetTeamName();
         agent.SetTeamName("Alpha");
         parser.ParseMessageInit();
     }
-
-    void TearDown() override { agent.SetTeamName(savedTeamName); }
 
     // Parses msg and keeps what it wrote to the console.
     void Parse(const std::string& msg)
@@ -90,7 +87,6 @@ protected:
     ParseMessage parser;
     std::string out;
     std::string err;
-    std::string savedTeamName;
 };
 
 TEST_F(ParseMessageTest, EveryRecordedMessageParsesWithoutAConsoleLine)

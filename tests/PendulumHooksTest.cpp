@@ -16,17 +16,13 @@ namespace {
 using Engine = LinearInvertedPendulum;
 
 // The global engine mLIPM finds no nao.xml in the tests' working directory;
-// these tests lend it the shipped model and take it back afterwards.
+// these tests give it the shipped model.
 class PendulumHooksTest : public BehaviorWorldFixture
 {
 protected:
     void SetUp() override
     {
         BehaviorWorldFixture::SetUp();
-        for (int id = 0; id <= Engine::kBodyPartCount; ++id)
-            savedParts[id] = mLIPM.bodyParts[id];
-        savedMass = mLIPM.totalMass;
-        savedComplete = mLIPM.robotModelComplete;
         const auto shipped = ShippedEngine();
         for (int id = 0; id <= Engine::kBodyPartCount; ++id)
             mLIPM.bodyParts[id] = shipped->bodyParts[id];
@@ -35,22 +31,6 @@ protected:
         mLIPM.needInit = true;
         mLIPM.forceHorizonWalkParameters = false;
     }
-
-    void TearDown() override
-    {
-        for (int id = 0; id <= Engine::kBodyPartCount; ++id)
-            mLIPM.bodyParts[id] = savedParts[id];
-        mLIPM.totalMass = savedMass;
-        mLIPM.robotModelComplete = savedComplete;
-        mLIPM.needInit = true;
-        mLIPM.forceHorizonWalkParameters = false;
-        BehaviorWorldFixture::TearDown();
-    }
-
-private:
-    Engine::bodyPart savedParts[Engine::kBodyPartCount + 1];
-    double savedMass = 0;
-    bool savedComplete = false;
 };
 
 TEST_F(PendulumHooksTest, WalkRequestByDistanceToTheTarget)

@@ -168,7 +168,7 @@ TEST(PendulumModelTest, LinkWalkFollowsSisterBeforeChild)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(printed.substr(0, printed.find('\n', printed.find('\n') + 1) + 1),
               "id: 1 , name: torso\nid: 2 , name: right_hip_yaw\n");
-    // Part 2's sister (the left leg) comes before its child.
+    // Link 2's sister (the left leg) comes before its child.
     EXPECT_NE(printed.find("id: 2 , name: right_hip_yaw\nid: 8 , name: left_hip_yaw\nid: 9 , name: left_hip_roll\n"),
               std::string::npos);
     EXPECT_NE(printed.find("id: 13 , name: left_foot\nid: 3 , name: right_hip_roll\n"), std::string::npos);

@@ -16,15 +16,7 @@ protected:
     void SetUp() override
     {
         BehaviorWorldFixture::SetUp();
-        savedJoints = messageParser.currentJointMap;
         Clear();
-    }
-
-    void TearDown() override
-    {
-        Clear();
-        messageParser.currentJointMap = savedJoints;
-        BehaviorWorldFixture::TearDown();
     }
 
     // Me at `me` facing `heading`, the ball at `ball` seen this cycle.
@@ -76,8 +68,6 @@ private:
         Access::LastGameMode(wm) = wm.GetCurrentGameMode();
         naowalk = NaoWalkBehavior();
     }
-
-    std::map<JointID, HingeJointSense> savedJoints;
 };
 
 #endif

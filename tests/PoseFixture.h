@@ -5,23 +5,15 @@
 #include "WorldModelFixture.h"
 
 // A world-model fixture whose parser also starts with still inertial sensors,
-// unloaded feet and an empty vision frame, and which hands the agent runtime
-// back as it found it (tests here beam the agent).
+// unloaded feet and an empty vision frame.
 class PoseFixture : public WorldModelFixture
 {
 protected:
     void SetUp() override
     {
-        savedAgent = agent;
         WorldModelFixture::SetUp();
         messageParser.ParseMsg(GyrText(0, 0, 0) + GyrText(0, 0, 0) + AccText(0, 0, 0) + FrpText("lf", 0, 0)
                                + FrpText("rf", 0, 0) + "(See)");
-    }
-
-    void TearDown() override
-    {
-        WorldModelFixture::TearDown();
-        agent = savedAgent;
     }
 
     // Feeds the same sensor text for n cycles, the server time running on by
@@ -35,7 +27,6 @@ protected:
     }
 
     double now = 1.0;
-    Agent savedAgent;
 };
 
 #endif

@@ -257,19 +257,6 @@ TEST_F(SayComposeTest, RightSideFrameWithAnOpponentAtTheBall)
     EXPECT_NEAR(say.GetBallPosFromAgent(4).y(), -4.75, 1e-9);
 }
 
-// Puts a formation in the place of the agent's own for one test.
-class FormationInPlace
-{
-public:
-    explicit FormationInPlace(const Formation& formation) : saved(mFormation) { mFormation = formation; }
-    ~FormationInPlace() { mFormation = saved; }
-    FormationInPlace(const FormationInPlace&) = delete;
-    FormationInPlace& operator=(const FormationInPlace&) = delete;
-
-private:
-    Formation saved;
-};
-
 // The team on the nodes of play on with the ball at (5, 0): agents 2 to 7 take
 // the six attacking roles one each, and the frame names them in its order.
 TEST_F(SayComposeTest, FrameNamesTheHoldersOfTheAttackingRolesInOrder)
@@ -287,7 +274,7 @@ TEST_F(SayComposeTest, FrameNamesTheHoldersOfTheAttackingRolesInOrder)
     }
     Formation formation(world);
     formation.UpdateFormation();
-    FormationInPlace inPlace(formation);
+    mFormation = formation; // in the place of the agent's own
     ASSERT_EQ(mFormation.GetLeftAttackerUnum(), 4);
     ASSERT_EQ(mFormation.GetRightAttackerUnum(), 5);
 

@@ -16,8 +16,8 @@
 #include "WorldModelTestAccess.h"
 
 // Drives the global wm through the real parser, as the agent's loop does, so
-// that say reads this process's number, side and clock. Every test starts and
-// ends with an empty team memory and a world model without number or side.
+// that say reads this process's number, side and clock. Every test starts with
+// an empty team memory and a world model without number or side.
 class SayFixture : public testing::Test
 {
 protected:
@@ -25,19 +25,8 @@ protected:
 
     void SetUp() override
     {
-        savedTeamName = agent.GetTeamName();
         agent.SetTeamName("Alpha");
         say.InitAudioMemory();
-    }
-
-    void TearDown() override
-    {
-        Become(0, "none", 0.0);
-        WorldModelTestAccess::MyCoordinate(wm) = Vector3(0, 0, 0);
-        WorldModelTestAccess::BallCoordinate(wm) = Vector3(0, 0, 0);
-        wm.EnableFallDown(false);
-        say.InitAudioMemory();
-        agent.SetTeamName(savedTeamName);
     }
 
     // One cycle in which this process plays uniform number unum on side
@@ -71,7 +60,6 @@ protected:
 
     static std::string Time3(double t) { return AudioCodec::i().encodeTimeToStr3(t, 1e9); }
 
-    std::string savedTeamName;
     std::string out;
     std::string err;
 };

@@ -10,24 +10,11 @@ protected:
     void SetUp() override
     {
         BehaviorFixture::SetUp();
-        savedServerTime = Access::CurrentServerTime(wm);
-        savedFirstTime = Access::FirstServerTime(wm);
         SetTurning(true); // a standing robot's gyro is not quiet enough to count as lying
         Access::MyCoordinate(wm) = Vector3(-5, 0, 0);
     }
 
-    void TearDown() override
-    {
-        Access::CurrentServerTime(wm) = savedServerTime;
-        Access::FirstServerTime(wm) = savedFirstTime;
-        BehaviorFixture::TearDown();
-    }
-
     static bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
-
-private:
-    float savedServerTime = 0;
-    float savedFirstTime = 0;
 };
 
 TEST_F(SetPlays, BeamTextsFollowTheStartPositionTables)

@@ -8,18 +8,8 @@ protected:
     void SetUp() override
     {
         BehaviorFixture::SetUp();
-        savedServerTime = Access::CurrentServerTime(wm);
         Access::MyNumber(wm) = 1;
     }
-
-    void TearDown() override
-    {
-        Access::CurrentServerTime(wm) = savedServerTime;
-        BehaviorFixture::TearDown();
-    }
-
-private:
-    float savedServerTime = 0;
 };
 
 TEST_F(TeamTalk, SpeaksTheTeamFrameOnlyInItsTurn)

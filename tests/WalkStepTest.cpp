@@ -265,11 +265,7 @@ TEST_F(WalkTo, OnlyAPointStraightBehindIsWalkedToBackward)
 TEST_F(WalkTo, ObstacleWalkTurnsTowardTheDetourOnEitherSide)
 {
     Player* teammates = Access::MyTeammate(wm);
-    std::vector<Player> savedTeammates(teammates, teammates + WorldModel::maxUniformNumber + 1);
     const VisionObject mate = WorldModel::TeammateObject(3);
-    const auto savedStamp = Access::TimeStampMap(wm).find(mate);
-    const bool hadStamp = savedStamp != Access::TimeStampMap(wm).end();
-    const float stamp = hadStamp ? savedStamp->second : 0;
     for (int unum = 0; unum <= WorldModel::maxUniformNumber; ++unum)
         teammates[unum].unum = 0;
     Access::MyNumber(wm) = 5;
@@ -302,12 +298,6 @@ TEST_F(WalkTo, ObstacleWalkTurnsTowardTheDetourOnEitherSide)
         EXPECT_EQ(behaviour->speedStrategy, c.speed) << c.side << " " << c.heading;
         EXPECT_TRUE(behaviour->avoidObstacleMode);
     }
-
-    std::copy(savedTeammates.begin(), savedTeammates.end(), teammates);
-    if (hadStamp)
-        Access::TimeStampMap(wm)[mate] = stamp;
-    else
-        Access::TimeStampMap(wm).erase(mate);
 }
 
 TEST_F(WalkTo, FacesTheBallOnceTheCirclePointIsNear)
@@ -361,10 +351,8 @@ TEST_F(WalkTo, HeadFollowsTheBallOrScans)
     behaviour->NaoWalkTo({-3, 3, 0});
     EXPECT_NEAR(behaviour->headYawTarget, 45, 0.01);
     SetBall({2, 2, 0}, false);
-    const float savedTime = Access::CurrentServerTime(wm);
-    Access::TimeStampMap(wm)[VO_BALL] = savedTime - 1.0f;
+    Access::TimeStampMap(wm)[VO_BALL] = Access::CurrentServerTime(wm) - 1.0f;
     behaviour->NaoWalkTo({-3, 3, 0});
-    Access::TimeStampMap(wm).erase(VO_BALL);
     // No ball for a second or more: the scan's first step to the left.
     EXPECT_NEAR(behaviour->headYawTarget, 7, 0.01);
 }

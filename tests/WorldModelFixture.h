@@ -24,15 +24,12 @@ protected:
 
     void SetUp() override
     {
-        savedTeamName = agent.GetTeamName();
         agent.SetTeamName("Alpha");
         testing::internal::CaptureStdout();
         messageParser.ParseMsg("(time (now 0))(GS (unum 0) (team none) (t 0) (pm BeforeKickOff))"
                                "(HJ (n hj1) (ax 0))(See)");
         testing::internal::GetCapturedStdout();
     }
-
-    void TearDown() override { agent.SetTeamName(savedTeamName); }
 
     // One cycle: parse msg, then update the model; keeps the console output.
     void Feed(const std::string& msg)
@@ -59,7 +56,6 @@ protected:
     std::unique_ptr<WorldModel> model = std::make_unique<WorldModel>();
     std::string out;
     std::string err;
-    std::string savedTeamName;
 };
 
 inline constexpr const char* kThreeAlpha = "three-alpha1.txt";

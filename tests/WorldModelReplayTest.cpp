@@ -62,13 +62,6 @@ ErrorSummary Summarise(std::vector<double> errors)
 class WorldModelReplayTest : public WorldModelFixture
 {
 protected:
-    void TearDown() override
-    {
-        for (Say::AudioMemory& slot : say.audioMemory)
-            slot = Say::AudioMemory();
-        WorldModelFixture::TearDown();
-    }
-
     // Replays the whole recording; after each vision message in which the
     // agent localised and sees the ball, the horizontal distance between the
     // placed ball and the true one. With trueHeading the gyro rotation is set to

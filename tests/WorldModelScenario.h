@@ -64,12 +64,6 @@ protected:
         ClearAudioMemory();
     }
 
-    void TearDown() override
-    {
-        ClearAudioMemory();
-        WorldModelFixture::TearDown();
-    }
-
     void Perceive(const std::string& text)
     {
         messageParser.ParseMsg(text);

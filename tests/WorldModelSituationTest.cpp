@@ -322,12 +322,6 @@ TEST_F(WorldModelSituationTest, VanguardEvaluationYieldsToATeammateAtTheBallWhen
 class WorldModelHeardSituationTest : public SituationFixture
 {
 protected:
-    void TearDown() override
-    {
-        say.InitAudioMemory();
-        SituationFixture::TearDown();
-    }
-
     // Teammate unum said, age seconds ago, that an opponent is at the ball.
     static void Said(int unum, double age, double now)
     {

@@ -222,7 +222,6 @@ TEST_F(WorldModelUpdateTest, LandmarksAreLaidOutForTheSideOnceItIsKnown)
 
 TEST_F(WorldModelUpdateTest, TakesNumberNamesAndBeamPositionEachCycle)
 {
-    const Vector3 savedBeam = agent.GetBeamPos();
     agent.SetBeamPos("-3.5,2");
     Feed(Recorded(kThreeAlpha, 3));
     EXPECT_EQ(model->GetMyNumber(), 1);
@@ -230,9 +229,6 @@ TEST_F(WorldModelUpdateTest, TakesNumberNamesAndBeamPositionEachCycle)
     ExpectVectorNear(model->GetMyBeamCoordinate(), -3.5, 2, 0, 0);
     EXPECT_TRUE(model->HaveGotUniformNumber());
     EXPECT_TRUE(model->HaveGotTeamSide());
-    std::ostringstream beam;
-    beam << savedBeam.x() << "," << savedBeam.y() << "," << savedBeam.z();
-    agent.SetBeamPos(beam.str());
 }
 
 TEST_F(WorldModelUpdateTest, PlayModeChangeIsSeenForExactlyOneCycle)
