@@ -90,10 +90,15 @@ TEST(HeadingFixTest, AfterAFallOrWhileStandingOnlyAgreeingReadingsCorrect)
         {"standing: a turn by a stumble", kStanding, {-30, -31, -29.5, -30.5, -30}, -30},
         {"standing: beyond 45 degrees is a misreading", kStanding, {50, 50, 50, 50, 50}, 0},
         // With one reading taken while the body swayed, the robot was not
-        // standing still: the heading under its steps is left alone; after a
-        // fall the readings agree more loosely.
-        {"swaying: 2.5 degrees are kept", kStanding, {2.6, 2.4, 2.5, 2.3, 2.9}, 0, true},
-        {"swaying: even 9 degrees are kept", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, 0, true},
+        // standing still: the heading under its steps moves only a small step
+        // toward readings that agree as loosely as a swaying body's do; after
+        // a fall they make one whole correction.
+        {"swaying: a gap within 2 degrees is kept", kStanding, {1.5, 1.9, 1.7, 1.8, 1.6}, 0, true},
+        {"swaying: 2.5 degrees, one step", kStanding, {2.6, 2.4, 2.5, 2.3, 2.9}, HeadingFix::kWalkingStep, true},
+        {"swaying: 9 degrees, one step", kStanding, {9, 9.5, 10.5, 10.8, 9.2}, HeadingFix::kWalkingStep, true},
+        {"swaying: the other way", kStanding, {-9, -9.5, -10.5, -10.8, -9.2}, -HeadingFix::kWalkingStep, true},
+        {"swaying: agreeing within 3 degrees", kStanding, {4, 5.8, 2.9, 5, 4.2}, HeadingFix::kWalkingStep, true},
+        {"swaying: spread wider than 3 degrees", kStanding, {4, 8.5, 2.9, 5, 0.8}, 0, true},
         {"swaying after a fall: agreeing within 3 degrees", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 4.2, true},
         {"still after a fall: not agreeing within 1 degree", kAfterFall, {4, 5.8, 2.9, 5, 4.2}, 0},
     };
@@ -143,6 +148,39 @@ TEST(HeadingFixTest, StandingCorrectionsFollowADrift)
     EXPECT_LE(largest, 2.6);
     EXPECT_GE(corrections, 35);
     EXPECT_LE(corrections, 50);
+}
+
+TEST(HeadingFixTest, WalkingCorrectionsTakeAnErrorOutAStepAtATime)
+{
+    // A walking robot's heading 8 degrees off and drifting on by 0.05 degrees
+    // a reading (about 1 degree a second), its readings swaying by up to a
+    // degree and a half round the truth.
+    HeadingFix fix;
+    fix.NoteReset(0, false);
+    AddAll(fix, {0, 0, 0, 0, 0});
+    fix.TakeCorrection();
+    const double sway[] = {1.5, -1.2, 0.4, -0.8, 1.1, -1.5, 0.2};
+    double heading = 8; // error of the heading, degrees
+    int steps = 0;
+    int withinTwoAt = -1;
+    for (int reading = 0; reading < 400; ++reading) {
+        heading += 0.05;
+        fix.AddOffset(-heading + sway[reading % 7], false);
+        if (fix.CorrectionDue()) {
+            const double step = fix.TakeCorrection();
+            EXPECT_LE(std::fabs(step), HeadingFix::kWalkingStep) << "reading " << reading;
+            heading += step;
+            ++steps;
+            EXPECT_FALSE(fix.CorrectionDue()) << "one step a reading";
+        }
+        if (withinTwoAt < 0 && std::fabs(heading) <= 2.5)
+            withinTwoAt = reading;
+    }
+    // About 6 degrees at 0.15 net a reading: 40 readings; then it keeps up.
+    EXPECT_GE(withinTwoAt, 35);
+    EXPECT_LE(withinTwoAt, 50);
+    EXPECT_LE(std::fabs(heading), 3.0);
+    EXPECT_GE(steps, 100) << "the drift goes on being taken out";
 }
 
 TEST(HeadingFixTest, ResetsOfOneRunCarryTheReadingsOver)

@@ -31,6 +31,7 @@ void HeadingFix::AddOffset(double offset, bool bodyStill)
     if (readings.size() == kReadingsNeeded)
         readings.erase(readings.begin());
     readings.push_back({offset, bodyStill});
+    freshReading = true;
 }
 
 bool HeadingFix::AllStill() const
@@ -74,11 +75,15 @@ bool HeadingFix::CorrectionDue() const
     // robot where it stood before.
     case Wait::kBeam: return true;
     case Wait::kGetUp: return ReadingsAgree(Median(), AllStill() ? kAgreement : kAgreementSwaying);
-    // Only a robot standing still is corrected while it stands: a heading
-    // that changes under a walking robot changes its steps.
+    // A robot standing still is corrected at once; a walking one a step at
+    // a time, once for each new reading (see TakeCorrection).
     case Wait::kDrift: {
         const double median = Median();
-        return AllStill() && std::fabs(median) > kLargestKeptError && ReadingsAgree(median, kAgreement);
+        if (!(std::fabs(median) > kLargestKeptError))
+            return false;
+        if (AllStill())
+            return ReadingsAgree(median, kAgreement);
+        return freshReading && ReadingsAgree(median, kAgreementSwaying);
     }
     case Wait::kNothing: break;
     }
@@ -90,9 +95,12 @@ double HeadingFix::TakeCorrection()
     if (!CorrectionDue())
         return 0;
     // The median: a far landmark is misread now and then.
-    const double correction = Median();
+    double correction = Median();
+    if (wait == Wait::kDrift && !AllStill())
+        correction = std::clamp(correction, -kWalkingStep, kWalkingStep);
     for (Reading& reading : readings)
         reading.offset -= correction;
     wait = Wait::kDrift;
+    freshReading = false;
     return correction;
 }

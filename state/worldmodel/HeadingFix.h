@@ -15,7 +15,9 @@
 // - once after each time the robot was down, as soon as enough readings taken
 //   upright agree;
 // - whenever enough agreeing readings of a robot standing still put the yaw
-//   beyond a few degrees off.
+//   beyond a few degrees off;
+// - while the robot walks and its readings agree that the yaw is beyond a few
+//   degrees off, a small step toward them with each new reading.
 //
 // Offsets are taken against the gyro yaw of their own cycle, so they stay
 // valid while the robot moves. The set plays reset the rotation every cycle
@@ -45,6 +47,14 @@ public:
     // robot swayed (walking, stepping in place): five such put the error up
     // to 7.6 degrees off the truth, and agree within this 99 times in 100.
     static constexpr double kAgreementSwaying = 3;
+    // Degrees the yaw of a walking robot is turned toward its readings with
+    // each new one: a heading that jumps under a walking robot changes its
+    // steps, and one corrected at once made robots fall twice as often. In
+    // matches the heading of robots that walked for many seconds drifted by
+    // up to about 1 degree a second, and a reading came in every 0.06 s to
+    // 0.2 s: steps of this size outpace the drift by several times, and each
+    // is a tenth of the error that is left alone.
+    static constexpr double kWalkingStep = 0.2;
 
     // The rotation was reset to straight ahead, dropping lostYaw degrees.
     // The first reset of a run starts afresh (the robot was beamed and may
@@ -87,6 +97,7 @@ private:
     };
     std::vector<Reading> readings; // the latest kReadingsNeeded, oldest first
     Wait wait = Wait::kNothing;
+    bool freshReading = false; // a reading came in since the last correction
 };
 
 #endif
