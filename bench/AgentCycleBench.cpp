@@ -25,14 +25,26 @@ std::vector<std::string> MessagesInPlayMode(const std::string& mode)
     return messages;
 }
 
+// The agent as Home 2 of the recorded matches, before its first message.
+void StartAsHome2()
+{
+    agent.SetTeamName("Home");
+    agent.SetPlayerID("2");
+    messageParser.ParseMessageInit();
+}
+
+void ReportPercentiles(benchmark::State& state, const std::vector<double>& microseconds, const std::string& prefix = "")
+{
+    state.counters[prefix + "median_us"] = Percentile(microseconds, 0.5);
+    state.counters[prefix + "p99.9_us"] = Percentile(microseconds, 0.999);
+}
+
 // One whole cycle per iteration (parse, world model, formation, think), over
 // the messages in order; reports the median and the 99.9th percentile of the
 // single cycles in microseconds.
 void TimeCycles(benchmark::State& state, const std::vector<std::string>& messages)
 {
-    agent.SetTeamName("Home");
-    agent.SetPlayerID("2");
-    messageParser.ParseMessageInit();
+    StartAsHome2();
     std::vector<double> cycleMicroseconds;
     cycleMicroseconds.reserve(1 << 20);
     size_t index = 0;
@@ -40,8 +52,7 @@ void TimeCycles(benchmark::State& state, const std::vector<std::string>& message
         cycleMicroseconds.push_back(CallMicroseconds([&] { return agent.RunCycle(messages[index]); }));
         index = (index + 1) % messages.size();
     }
-    state.counters["median_us"] = Percentile(cycleMicroseconds, 0.5);
-    state.counters["p99.9_us"] = Percentile(cycleMicroseconds, 0.999);
+    ReportPercentiles(state, cycleMicroseconds);
 }
 
 // The recorded matches as they were played.
@@ -54,16 +65,11 @@ void BM_AgentCycleInPlayMode(benchmark::State& state, const std::string& mode)
     TimeCycles(state, MessagesInPlayMode(mode));
 }
 
-// The heading step of the world model on its own (the gyroscope, whether the
-// robot stands, the landmark check and any correction), run once more after
-// each recorded cycle and timed alone; reported over all cycles and over the
-// vision cycles, where the landmarks are read.
-void BM_HeadingStep(benchmark::State& state)
+// One step of the world model, run once more after each recorded cycle and
+// timed alone: reported over all cycles, and apart over the vision cycles.
+void TimeStepAfterEachCycle(benchmark::State& state, const std::vector<std::string>& messages, void (*step)())
 {
-    const std::vector<std::string> messages = RecordedMatchMessages();
-    agent.SetTeamName("Home");
-    agent.SetPlayerID("2");
-    messageParser.ParseMessageInit();
+    StartAsHome2();
     std::vector<double> all;
     std::vector<double> vision;
     all.reserve(1 << 20);
@@ -74,43 +80,31 @@ void BM_HeadingStep(benchmark::State& state)
         agent.RunCycle(messages[index]);
         index = (index + 1) % messages.size();
         state.ResumeTiming();
-        const double microseconds = CallMicroseconds([] {
-            wm.UpdateGlobalRotation();
+        const double microseconds = CallMicroseconds([step] {
+            step();
             return std::string();
         });
         all.push_back(microseconds);
         if (messageParser.ReceivedNewVisionMsg())
             vision.push_back(microseconds);
     }
-    state.counters["median_us"] = Percentile(all, 0.5);
-    state.counters["p99.9_us"] = Percentile(all, 0.999);
-    state.counters["vision_median_us"] = Percentile(vision, 0.5);
-    state.counters["vision_p99.9_us"] = Percentile(vision, 0.999);
+    ReportPercentiles(state, all);
+    ReportPercentiles(state, vision, "vision_");
 }
 
-// Whether the torso lies, on its own, run once more after each cycle of a
-// recorded match and of a robot that lies on its back for seconds.
+// The heading step (the gyroscope, whether the robot stands, the landmark
+// check and any correction); the landmarks are read in the vision cycles.
+void BM_HeadingStep(benchmark::State& state)
+{
+    TimeStepAfterEachCycle(state, RecordedMatchMessages(), [] { wm.UpdateGlobalRotation(); });
+}
+
+// Whether the torso lies, over a recorded match and a robot that lies on its
+// back for seconds.
 void BM_LyingPostureStep(benchmark::State& state)
 {
-    const std::vector<std::string> messages = RecordedMessages({"match-home2.txt.gz", "lying-on-back-away4.txt.gz"});
-    agent.SetTeamName("Home");
-    agent.SetPlayerID("2");
-    messageParser.ParseMessageInit();
-    std::vector<double> all;
-    all.reserve(1 << 20);
-    size_t index = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        agent.RunCycle(messages[index]);
-        index = (index + 1) % messages.size();
-        state.ResumeTiming();
-        all.push_back(CallMicroseconds([] {
-            wm.UpdateLyingPosture();
-            return std::string();
-        }));
-    }
-    state.counters["median_us"] = Percentile(all, 0.5);
-    state.counters["p99.9_us"] = Percentile(all, 0.999);
+    TimeStepAfterEachCycle(state, RecordedMessages({"match-home2.txt.gz", "lying-on-back-away4.txt.gz"}),
+                           [] { wm.UpdateLyingPosture(); });
 }
 
 } // namespace
