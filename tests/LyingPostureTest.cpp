@@ -82,6 +82,18 @@ TEST(LyingPosture, TiltDecidesLyingAndUpright)
     }
 }
 
+TEST(LyingPosture, OnItsSideTheSideStandUpIsChosenWhicheverWayItLeans)
+{
+    for (const Vector3& gravity :
+         {Vector3(1, -0.3, 0), Vector3(1, 0.3, 0), Vector3(-1, -0.3, 0), Vector3(-1, 0.3, 0.1)}) {
+        SCOPED_TRACE(testing::Message() << gravity.x() << " " << gravity.y() << " " << gravity.z());
+        EXPECT_EQ(After(1, gravity).LyingSide(), LyingPosture::kSideStandUp);
+    }
+    // Past the diagonal the front or the back decides.
+    EXPECT_EQ(After(1, Vector3(0.6, -0.8, 0)).LyingSide(), LyingPosture::kFront);
+    EXPECT_EQ(After(1, Vector3(-0.6, 0.8, 0)).LyingSide(), LyingPosture::kBack);
+}
+
 TEST(LyingPosture, AnEstimateCountsOnlyOnceItHadTimeToSettle)
 {
     // From the first reading on, the filter needs time to find the vertical:

@@ -49,7 +49,8 @@ protected:
 
 const Vector3 kFaceDown(0, -1, 0);
 const Vector3 kFaceUp(0, 1, 0);
-const Vector3 kOnTheSide(1, 0, 0);
+// On its side, turned a little toward its face.
+const Vector3 kOnTheSide(1, -0.3, 0);
 const Vector3 kStanding(0, 0, 1);
 // Leaning 45 degrees forward: neither standing nor lying.
 const Vector3 kHalfUp(0, -0.7071, 0.7071);
@@ -226,7 +227,7 @@ TEST_F(StandUp, TheSideTheTorsoLiesOnDecidesOverTheFallDirection)
         {1, kFaceDown, true},
         {2, kFaceUp, false},
         {1, kOnTheSide, LyingPosture::kSideStandUp == LyingPosture::kFront},
-        {2, Vector3(-1, 0, 0), LyingPosture::kSideStandUp == LyingPosture::kFront},
+        {2, Vector3(-1, -0.3, 0), LyingPosture::kSideStandUp == LyingPosture::kFront},
         // A torso that does not lie clearly leaves the reading to decide.
         {1, kStanding, true},
         {2, kStanding, false},
