@@ -68,6 +68,9 @@ Replayed ReplayWholeAgent(const std::string& file, const char* team, const char*
 {
     agent.SetTeamName(team);
     agent.SetPlayerID(number);
+    // The team talk reports every foreign message it cannot read: the
+    // recordings hold other teams' talk.
+    testing::internal::CaptureStderr();
     Replayed replayed;
     double height = 1;
     bool wasDown = false;
@@ -111,6 +114,7 @@ Replayed ReplayWholeAgent(const std::string& file, const char* team, const char*
         wasDown = down;
         wasLying = lying;
     }
+    testing::internal::GetCapturedStderr();
     return replayed;
 }
 
