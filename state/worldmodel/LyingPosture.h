@@ -23,13 +23,14 @@ public:
     };
 
     // Degrees from the vertical beyond which the torso lies, and within which
-    // it stands. In matches on the real server a robot that stood (its camera
-    // above 0.45 m) leaned 4 degrees in the median and 30 at the 99.9th
-    // percentile, and never held more than 31 degrees for the lying time
-    // below, walking, turning or kicking; on the ground it lies at 85 or more.
-    // Every stand-up that brought the robot up ended within 8 degrees of the
-    // vertical; those that left it down ended at 85 or more, or at 49 and
-    // toppling over.
+    // it stands. In eight matches on the real server a robot that stood (its
+    // camera between 0.45 and 0.6 m high) leaned 4 degrees in the median and
+    // 32 at the 99.9th percentile, and never held more than 35 degrees for the
+    // lying time below, walking, turning or kicking; on the ground it lies at
+    // 80 degrees or more. Every stand-up that brought the robot up ended
+    // within 16 degrees of the vertical; of those that left it down, all but
+    // three ended at 80 degrees or more, and those three (at 26, 49 and 49)
+    // toppled over within the next second.
     static constexpr double kLyingTilt = 60;
     static constexpr double kUprightTilt = 30;
     // Cycles the torso must lie before it counts as down: a robot that
@@ -41,8 +42,9 @@ public:
     // its spawn point can start it upside down, and the filter then took 1.9 s
     // to find the vertical.
     static constexpr int kSettlingCycles = 150;
-    // The stand-up for a robot on its side: in matches the back stand-up
-    // brought such a robot up 2 times in 2, the front one 1 time in 4.
+    // The stand-up for a robot on its side: in those matches the back
+    // stand-up brought such a robot up 10 times in 19, the front one 2 times
+    // in 9.
     static constexpr Side kSideStandUp = kBack;
 
     // Once a cycle, with this cycle's gravity estimate; one of no length (no
