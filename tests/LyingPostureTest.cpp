@@ -1,19 +1,20 @@
 #include "LyingPosture.h"
 
+#include "AngleMath.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
-
 // The gravity direction of a torso tilted by `tilt` degrees from the vertical
 // toward its front (+y reads face up, -y face down), or toward its side.
 Vector3 Tilted(double tilt, bool sideways = false, double sign = 1)
 {
-    const double lean = sign * std::sin(tilt * kDegree);
-    return sideways ? Vector3(lean, 0, std::cos(tilt * kDegree)) : Vector3(0, lean, std::cos(tilt * kDegree));
+    const double lean = sign * std::sin(Deg2Rad(tilt));
+    const double up = std::cos(Deg2Rad(tilt));
+    return sideways ? Vector3(lean, 0, up) : Vector3(0, lean, up);
 }
 
 LyingPosture After(int cycles, const Vector3& gravity, LyingPosture posture)

@@ -36,12 +36,12 @@ struct Spell
 };
 
 // What the whole agent made of a recording: the lying spells by the truth,
-// and every stand-up that ended while the truth showed the robot lying.
+// every stand-up that ended while the truth showed the robot lying, and how
+// often the world model began to count the torso lying.
 struct Replayed
 {
     std::vector<Spell> spells;
     std::vector<double> endsWhileLying;
-    int standUpEnds = 0;
     int lyingRisings = 0;         // cycles in which the world model began to count the torso lying
     int lyingRisingsStanding = 0; // of which with the truth's camera above 0.3 m
 };
@@ -96,16 +96,13 @@ Replayed ReplayWholeAgent(const std::string& file, const char* team, const char*
         const bool down = behavior.fallingDown || behavior.fellDown;
         if (spell && down && spell->knownAt < 0)
             spell->knownAt = now;
-        const bool standingUp = behavior.fellDown && behavior.skillCycle > 0;
-        if (spell && standingUp && behavior.skillCycle == 1) {
+        const bool standUpStarts = behavior.fellDown && behavior.skillCycle == 1;
+        if (spell && standUpStarts) {
             spell->frontStandUps += behavior.fellForward;
             spell->backStandUps += !behavior.fellForward;
         }
-        if (wasDown && !down) {
-            ++replayed.standUpEnds;
-            if (lyingByTruth)
-                replayed.endsWhileLying.push_back(now);
-        }
+        if (wasDown && !down && lyingByTruth)
+            replayed.endsWhileLying.push_back(now);
         const bool lying = wm.IsLyingOnTheGround();
         if (lying && !wasLying) {
             ++replayed.lyingRisings;

@@ -1,14 +1,14 @@
 #include "LyingPosture.h"
 
+#include "AngleMath.h"
+
 #include <cmath>
 
 namespace {
 
-constexpr double kDegree = 3.14159265358979 / 180;
-
 // Upward components of the unit gravity direction at the two tilts.
-const double kLyingUpward = std::cos(LyingPosture::kLyingTilt * kDegree);
-const double kUprightUpward = std::cos(LyingPosture::kUprightTilt * kDegree);
+const double kLyingUpward = std::cos(Deg2Rad(LyingPosture::kLyingTilt));
+const double kUprightUpward = std::cos(Deg2Rad(LyingPosture::kUprightTilt));
 
 } // namespace
 
