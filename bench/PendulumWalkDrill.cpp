@@ -1,11 +1,12 @@
 // A drill on the real server, not a benchmark: one player that stands still
 // until two seconds after the game has left BeforeKickOff (time for the
 // monitor to place it), then walks with the pendulum engine (LIPMWalkTo)
-// toward a field point. Run it through the match script like the agent, for example
-//   match.sh --left build-release/bench/PendulumWalkDrill --left-count 1 --seconds 30 --kickoff Left
-//            --monitor "(agent (unum 1)(team Left)(move -5 0 0.39 -90))"
-// and read the walked distance and the falls from the summary; once a second
-// the player's belief (position, heading, turn) goes to its stderr.txt. The target is
+// toward a field point. Start it like the agent (--host=, --Unum=1, --team=, with
+// nao.xml in its working folder) as the only player of a server, kick off for its
+// team, and place it with the monitor command
+//   (agent (unum 1)(team Left)(move -5 0 0.39 -90))
+// then read the walked distance and the falls from the server's ground truth; once a second
+// the player's belief (position, heading, turn) goes to its stderr. The target is
 // x y from the environment variable PENDULUM_DRILL_TARGET (default "0 0").
 #include <cstdlib>
 #include <iostream>
